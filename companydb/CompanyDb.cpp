@@ -1,0 +1,120 @@
+#include "companydb/CompanyDb.h"
+#include "companydb/ProcedureHost.h"
+#include "server/DbError.h"
+#include "server/Query.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace CompanyDb {
+namespace {
+
+struct SchemaFile
+{
+    int version;
+    QString path;
+};
+
+// Schema files ":/schema/NNNN_name.sql", by version.
+QVector<SchemaFile> schemaFiles()
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d+)_.*\\.sql$"));
+    QVector<SchemaFile> files;
+    const QDir dir(QStringLiteral(":/schema"));
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        const auto m = re.match(name);
+        if (m.hasMatch())
+            files.append({m.captured(1).toInt(), dir.filePath(name)});
+    }
+    std::sort(files.begin(), files.end(), [](const SchemaFile &a, const SchemaFile &b) { return a.version < b.version; });
+    return files;
+}
+
+void execScript(TConnection &conn, const QString &script, const QString &what)
+{
+    char *err = nullptr;
+    if (sqlite3_exec(conn.sqliteHandle(), script.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : "?");
+        sqlite3_free(err);
+        throw TDbError(QStringLiteral("Şema güncelleme"), what, msg);
+    }
+}
+
+} // namespace
+
+int latestVersion()
+{
+    const auto files = schemaFiles();
+    return files.isEmpty() ? 0 : files.last().version;
+}
+
+int schemaVersion(TConnection &conn)
+{
+    const TRecordSet t = openQuery(conn, QStringLiteral("SELECT COUNT(*) AS N FROM sqlite_master WHERE type='table' AND name='tb_sema_surum'"));
+    if (t.recordCount() == 0 || t.asInteger(QStringLiteral("N")) == 0)
+        return 0;
+    const TRecordSet v = openQuery(conn, QStringLiteral("SELECT IFNULL(MAX(SURUM),0) AS SURUM FROM tb_sema_surum"));
+    return int(v.asInteger(QStringLiteral("SURUM")));
+}
+
+int upgrade(TConnection &conn)
+{
+    if (conn.kind() != TBaglantiTuru::Sqlite)
+        throw TDbError(QStringLiteral("Şema güncelleme"), QString(), QStringLiteral("Yalnız gömülü şirket veritabanı güncellenir"));
+    execScript(conn,
+               QStringLiteral("CREATE TABLE IF NOT EXISTS tb_sema_surum (SURUM INTEGER PRIMARY KEY, DOSYA TEXT NOT NULL, "
+                              "UYGULAMA_ZAMANI TEXT NOT NULL)"),
+               QStringLiteral("tb_sema_surum"));
+    int current = schemaVersion(conn);
+    const auto files = schemaFiles();
+    if (!files.isEmpty() && current > files.last().version)
+        throw TDbError(QStringLiteral("Şema güncelleme"), QString(),
+                       QStringLiteral("Şirket veritabanı bu programdan yeni (sürüm %1, program %2).")
+                           .arg(current)
+                           .arg(files.last().version));
+    for (const SchemaFile &f : files) {
+        if (f.version <= current)
+            continue;
+        QFile file(f.path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw TDbError(QStringLiteral("Şema güncelleme"), f.path, file.errorString());
+        const QString script = QString::fromUtf8(file.readAll());
+        TTransaction tr(conn);
+        execScript(conn, script, QFileInfo(f.path).fileName());
+        executeSql(conn, QStringLiteral("INSERT INTO tb_sema_surum (SURUM, DOSYA, UYGULAMA_ZAMANI) VALUES (:S, :D, GETDATE())"),
+                   {{QStringLiteral("S"), f.version}, {QStringLiteral("D"), QFileInfo(f.path).fileName()}});
+        tr.commit();
+        current = f.version;
+    }
+    return current;
+}
+
+TConnectionSettings embeddedSettings(const QString &file)
+{
+    TConnectionSettings s;
+    s.kind = TBaglantiTuru::Sqlite;
+    s.databaseFile = file;
+    return s;
+}
+
+void prepareEmbedded(TConnection &conn)
+{
+    conn.setProcedureHost(companyProcedures());
+    if (!conn.isOpen())
+        conn.open();
+    upgrade(conn);
+}
+
+std::unique_ptr<TConnection> openEmbedded(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.absoluteDir().exists())
+        QDir().mkpath(info.absolutePath());
+    auto conn = std::make_unique<TConnection>(embeddedSettings(file));
+    prepareEmbedded(*conn);
+    return conn;
+}
+
+} // namespace CompanyDb

@@ -1,0 +1,33 @@
+#pragma once
+#include "server/Connection.h"
+#include <QString>
+#include <functional>
+#include <memory>
+
+// The embedded company database: schema versions, functions, procedures, demo data.
+namespace CompanyDb {
+
+// Highest schema version the program knows.
+int latestVersion();
+// Version recorded in the database (0 for an empty file).
+int schemaVersion(TConnection &conn);
+// Applies, in order and each in its own transaction, every schema file not yet applied.
+// A fresh file and an old one take the same road. Returns the version reached.
+int upgrade(TConnection &conn);
+
+// Connection settings for an embedded company file.
+TConnectionSettings embeddedSettings(const QString &file);
+// Opens an embedded company file with its SQL functions and procedures, upgrading its schema.
+std::unique_ptr<TConnection> openEmbedded(const QString &file);
+// Same, on a connection the caller made (functions and procedures installed, schema upgraded).
+void prepareEmbedded(TConnection &conn);
+
+using Progress = std::function<void(int percent, const QString &step)>;
+// Fills an upgraded, empty database with the deterministic demo company.
+void seed(TConnection &conn, int stockItems, const Progress &progress = {});
+
+// Default sizes.
+constexpr int DemoStockItems = 50000;
+constexpr int TestStockItems = 200;
+
+} // namespace CompanyDb

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+// Everything that shows a window to the user or asks them, behind one interface so tests
+// can record what was shown and answer questions. Later features add their calls here.
+class TEtkilesim
+{
+public:
+    virtual ~TEtkilesim() = default;
+
+    // Modal message; kind 0 information/success, 1 attention, 2 warning.
+    virtual void mesaj(const QString &text, int tur) = 0;
+    // Modal "Evet"/"Hayır" question; true for "Evet".
+    virtual bool sorgu(const QString &text) = 0;
+    // Plain system message box (title, text) with the error icon.
+    virtual void sistemHatasi(const QString &baslik, const QString &text) = 0;
+
+    // The installed implementation (the real windows unless a test installed another).
+    static TEtkilesim &aktif();
+    // Installs an implementation (not owned); nullptr restores the real one.
+    static void kur(TEtkilesim *e);
+};

@@ -1,0 +1,179 @@
+#include "server/GridModel.h"
+#include "server/Bicim.h"
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+bool isNumeric(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+TGridModel::TGridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+void TGridModel::setColumns(QVector<TGridColumn> columns)
+{
+    beginResetModel();
+    m_columns = std::move(columns);
+    rebuildMaps();
+    endResetModel();
+}
+
+void TGridModel::setColumnVisible(const QString &field, bool visible)
+{
+    bool changed = false;
+    for (TGridColumn &c : m_columns)
+        if (c.field.compare(field, Qt::CaseInsensitive) == 0 && c.visible != visible) {
+            c.visible = visible;
+            changed = true;
+        }
+    if (!changed)
+        return;
+    beginResetModel();
+    rebuildMaps();
+    endResetModel();
+}
+
+void TGridModel::setRecordSet(const TRecordSet &records)
+{
+    beginResetModel();
+    m_records = records;
+    rebuildMaps();
+    endResetModel();
+}
+
+void TGridModel::rebuildMaps()
+{
+    m_visible.clear();
+    m_fieldIndex.clear();
+    for (int i = 0; i < m_columns.size(); ++i) {
+        m_fieldIndex.append(m_records.fieldIndex(m_columns[i].field));
+        if (m_columns[i].visible)
+            m_visible.append(i);
+    }
+}
+
+int TGridModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_records.recordCount(); }
+int TGridModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_visible.size()); }
+
+const TGridColumn &TGridModel::columnAt(int visibleColumn) const { return m_columns[m_visible[visibleColumn]]; }
+int TGridModel::fieldColumn(int visibleColumn) const { return m_fieldIndex[m_visible[visibleColumn]]; }
+
+int TGridModel::visibleColumnOf(const QString &field) const
+{
+    for (int v = 0; v < m_visible.size(); ++v)
+        if (m_columns[m_visible[v]].field.compare(field, Qt::CaseInsensitive) == 0)
+            return v;
+    return -1;
+}
+
+QVariant TGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_records.recordCount() || index.column() >= m_visible.size())
+        return {};
+    const TGridColumn &col = columnAt(index.column());
+    const QVariant &v = m_records.cell(index.row(), fieldColumn(index.column()));
+    switch (role) {
+    case Qt::DisplayRole:
+        if (col.iconOnly && !col.icons.isEmpty())
+            return {};
+        return Bicim::formatValue(v, col.format);
+    case Qt::EditRole:
+        return v;
+    case Qt::DecorationRole:
+        if (!col.icons.isEmpty()) {
+            auto it = col.icons.constFind(v.toString());
+            if (it != col.icons.constEnd())
+                return *it;
+        }
+        return {};
+    case Qt::CheckStateRole:
+        if (v.typeId() == QMetaType::Bool)
+            return v.toBool() ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::TextAlignmentRole:
+        if (col.alignment)
+            return int(col.alignment);
+        return int((isNumeric(v) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        if (col.foreground) {
+            const QColor c = col.foreground(m_records, index.row());
+            if (c.isValid())
+                return c;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        if (col.background) {
+            const QColor c = col.background(m_records, index.row());
+            if (c.isValid())
+                return c;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant TGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_visible.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const TGridColumn &col = columnAt(section);
+    switch (role) {
+    case Qt::DisplayRole:
+        return col.caption.isEmpty() ? col.field : col.caption;
+    case Qt::SizeHintRole:
+        return QSize(col.width, 22);
+    default:
+        return {};
+    }
+}
+
+QVariant TGridModel::footerValue(int visibleColumn) const
+{
+    if (visibleColumn < 0 || visibleColumn >= m_visible.size())
+        return {};
+    const TGridColumn &col = columnAt(visibleColumn);
+    const int f = fieldColumn(visibleColumn);
+    switch (col.footer) {
+    case TFooterKind::None:
+        return {};
+    case TFooterKind::Count:
+        return m_records.recordCount();
+    case TFooterKind::Sum: {
+        double sum = 0.0;
+        for (int r = 0; r < m_records.recordCount(); ++r)
+            sum += Deger::toFloat(m_records.cell(r, f));
+        return sum;
+    }
+    }
+    return {};
+}
+
+QString TGridModel::footerText(int visibleColumn) const
+{
+    const QVariant v = footerValue(visibleColumn);
+    if (!v.isValid())
+        return QString();
+    const TGridColumn &col = columnAt(visibleColumn);
+    if (col.footer == TFooterKind::Count)
+        return Bicim::formatValue(v, col.footerFormat);
+    return Bicim::formatValue(v, col.footerFormat.isEmpty() ? col.format : col.footerFormat);
+}
+
+void TGridModel::applyWidths(QTableView *view) const
+{
+    for (int v = 0; v < m_visible.size(); ++v)
+        view->setColumnWidth(v, columnAt(v).width);
+}

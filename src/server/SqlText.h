@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Text-level handling of statements: parameters, EXEC calls, the embedded dialect, quoting.
+namespace SqlText {
+
+// ':NAME' markers outside literals and comments replaced by '?', names in order (repeats kept).
+struct Positional
+{
+    QString text;
+    QStringList names; // upper case
+};
+Positional toPositional(const QString &sql);
+
+// Names in order of first appearance (upper case).
+QStringList parameterNames(const QString &sql);
+
+// "EXEC name arg, arg OUTPUT, ..."; empty procedure when the text is no such call.
+struct ExecArg
+{
+    QString param;   // upper-case name when the argument is :NAME or @NAME
+    QString literal; // otherwise the argument's text
+    bool output = false;
+};
+struct ExecCall
+{
+    QString procedure;
+    QVector<ExecArg> args;
+    bool isValid() const { return !procedure.isEmpty(); }
+};
+ExecCall parseExec(const QString &sql);
+
+// T-SQL forms the embedded database does not know, rewritten token by token.
+QString toSqlite(const QString &sql);
+
+// The one routine that turns a text into an SQL string literal.
+QString quote(const QString &text);
+
+} // namespace SqlText
