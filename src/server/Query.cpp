@@ -24,21 +24,6 @@ bool isConnectionError(const QSqlError &e)
     return e.type() == QSqlError::ConnectionError || e.nativeErrorCode().startsWith(QLatin1String("08"));
 }
 
-// "YYYY-MM-DD HH:MM:SS" text of the embedded database read back as a date and time.
-QVariant embeddedValue(const QVariant &v)
-{
-    if (v.typeId() != QMetaType::QString)
-        return v;
-    const QString s = v.toString();
-    if ((s.size() == 19 || s.size() == 23) && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-') &&
-        s[10] == QLatin1Char(' ') && s[13] == QLatin1Char(':') && s[16] == QLatin1Char(':') && s[0].isDigit()) {
-        const QDateTime dt = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (dt.isValid())
-            return dt;
-    }
-    return v;
-}
-
 // A bound value as the driver takes it: dates as ISO text on the embedded database.
 QVariant bindable(const QVariant &v, bool embedded)
 {
@@ -64,9 +49,17 @@ TRecordSet readAll(QSqlQuery &q, bool embedded)
     for (int i = 0; i < n; ++i)
         fields.append(rec.fieldName(i));
     TRecordSet::Builder b(fields);
-    while (q.next())
-        for (int i = 0; i < n; ++i)
-            b.addValue(embedded ? embeddedValue(q.value(i)) : q.value(i));
+    QVector<bool> dateText(n, false);
+    while (q.next()) {
+        for (int i = 0; i < n; ++i) {
+            QVariant v = q.value(i);
+            if (embedded && !dateText[i] && v.typeId() == QMetaType::QString && Deger::isIsoDateText(v.toString())) {
+                dateText[i] = true;
+                b.setDateText(i);
+            }
+            b.addValue(std::move(v));
+        }
+    }
     return b.finish();
 }
 

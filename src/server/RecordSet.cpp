@@ -8,6 +8,7 @@ struct TRecordSet::Data
     QStringList fields;
     QHash<QString, int> index; // upper-case name -> column
     QVector<QVariant> cells;   // row-major
+    QVector<bool> dateText;    // per column: ISO text read as a date
     int rows = 0;
 };
 
@@ -26,9 +27,11 @@ const QVariant &nullVariant()
 
 TRecordSet::TRecordSet() : d(emptyData()) {}
 
-TRecordSet::TRecordSet(QStringList fields, QVector<QVariant> cells)
+TRecordSet::TRecordSet(QStringList fields, QVector<QVariant> cells, QVector<bool> dateText)
 {
     auto data = std::make_shared<Data>();
+    dateText.resize(fields.size());
+    data->dateText = std::move(dateText);
     data->fields = std::move(fields);
     for (int i = 0; i < data->fields.size(); ++i) {
         const QString key = data->fields[i].toUpper();
@@ -96,11 +99,16 @@ bool TRecordSet::asBool(const QString &field) const { return Deger::toBool(value
 QDateTime TRecordSet::asDateTime(const QString &field) const { return Deger::toDateTime(value(field)); }
 bool TRecordSet::isNull(const QString &field) const { return value(field).isNull(); }
 
-const QVariant &TRecordSet::cell(int row, int column) const
+QVariant TRecordSet::cell(int row, int column) const
 {
     if (row < 0 || row >= d->rows || column < 0 || column >= d->fields.size())
         return nullVariant();
-    return d->cells[qsizetype(row) * d->fields.size() + column];
+    const QVariant &v = d->cells[qsizetype(row) * d->fields.size() + column];
+    // Converted on access: building a local date and time costs a time-zone lookup, too much
+    // for every row of a large list when only the visible ones are shown.
+    if (d->dateText[column] && v.typeId() == QMetaType::QString && Deger::isIsoDateText(v.toString()))
+        return Deger::toDateTime(v);
+    return v;
 }
 
 int TRecordSet::findFirst(const QString &field, const QVariant &value) const
@@ -122,14 +130,27 @@ void TRecordSet::Builder::addRow(QVector<QVariant> row)
     m_cells.append(std::move(row));
 }
 void TRecordSet::Builder::addValue(QVariant v) { m_cells.append(std::move(v)); }
+void TRecordSet::Builder::setDateText(int column)
+{
+    m_dateText.resize(m_fields.size());
+    if (column >= 0 && column < m_dateText.size())
+        m_dateText[column] = true;
+}
 TRecordSet TRecordSet::Builder::finish()
 {
     if (!m_fields.isEmpty())
         m_cells.resize(m_cells.size() + (m_fields.size() - m_cells.size() % m_fields.size()) % m_fields.size());
-    return TRecordSet(std::move(m_fields), std::move(m_cells));
+    return TRecordSet(std::move(m_fields), std::move(m_cells), std::move(m_dateText));
 }
 
 namespace Deger {
+
+bool isIsoDateText(const QString &s)
+{
+    return (s.size() == 19 || s.size() == 23) && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-') &&
+           s[10] == QLatin1Char(' ') && s[13] == QLatin1Char(':') && s[16] == QLatin1Char(':') && s[0].isDigit() &&
+           s[5].isDigit() && s[8].isDigit();
+}
 
 double toFloat(const QVariant &v)
 {

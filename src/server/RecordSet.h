@@ -13,7 +13,7 @@ public:
     using Bookmark = qint64;
 
     TRecordSet();
-    TRecordSet(QStringList fields, QVector<QVariant> cells);
+    TRecordSet(QStringList fields, QVector<QVariant> cells, QVector<bool> dateText = {});
 
     int fieldCount() const;
     QString fieldName(int column) const;
@@ -49,7 +49,8 @@ public:
     bool isNull(const QString &field) const;
 
     // Direct access for grids and exports.
-    const QVariant &cell(int row, int column) const;
+    // Dates the embedded database keeps as ISO text come back as QDateTime.
+    QVariant cell(int row, int column) const;
     int findFirst(const QString &field, const QVariant &value) const;
 
     // Building, used by the readers and the embedded procedures.
@@ -60,11 +61,14 @@ public:
         void reserve(int rows);
         void addRow(QVector<QVariant> row);
         void addValue(QVariant v); // appends to the current row in column order
+        // Marks a column whose text values are ISO dates, converted when read.
+        void setDateText(int column);
         TRecordSet finish();
 
     private:
         QStringList m_fields;
         QVector<QVariant> m_cells;
+        QVector<bool> m_dateText;
     };
 
     struct Data;
@@ -77,6 +81,8 @@ private:
 
 // Value conversions shared by the record set and the grid.
 namespace Deger {
+// "YYYY-MM-DD HH:MM:SS[.zzz]": how the embedded database stores a date and time.
+bool isIsoDateText(const QString &s);
 double toFloat(const QVariant &v);
 qint64 toInteger(const QVariant &v);
 bool toBool(const QVariant &v);
