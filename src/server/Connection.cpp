@@ -187,7 +187,7 @@ void TConnection::rollback()
         db.rollback();
 }
 
-TTransaction::TTransaction(TConnection &c) : m_conn(c), m_own(true) { m_conn.beginTransaction(); }
+TTransaction::TTransaction(TConnection &c) : m_conn(c) { m_conn.beginTransaction(); }
 
 TTransaction::~TTransaction()
 {

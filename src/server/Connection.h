@@ -114,6 +114,5 @@ public:
 
 private:
     TConnection &m_conn;
-    bool m_own;
     bool m_done = false;
 };

@@ -1,5 +1,4 @@
 #include "server/Saat.h"
-#include <atomic>
 
 namespace {
 QDateTime g_sabit;

@@ -294,8 +294,6 @@ QString toSqlite(const QString &sql)
             if (end >= 0)
                 for (int k = i; k <= end; ++k)
                     drop[k] = true;
-        } else if (tok.kind == Kind::Word) {
-            // A bare "(NOLOCK)" after a table name.
         }
     }
     // Bare hint lists: "(NOLOCK)" not introduced by WITH.
@@ -305,8 +303,7 @@ QString toSqlite(const QString &sql)
         const int p = prevSignificant(t, i);
         if (p >= 0 && (t[p].kind == Kind::Word || t[p].kind == Kind::QuotedName) && !drop[p]) {
             const int end = hintListEnd(t, i);
-            // Only after a name that is not itself a function call's name.
-            if (end >= 0 && p + 1 <= i)
+            if (end >= 0)
                 for (int k = i; k <= end; ++k)
                     drop[k] = true;
         }

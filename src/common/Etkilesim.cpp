@@ -1,0 +1,50 @@
+#include "common/Etkilesim.h"
+
+#include "common/TfrmSorgu.h"
+#include "common/TfrmUyari.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+// The real windows; parented to the active window so they stay on top of it.
+class TGercekEtkilesim final : public TEtkilesim
+{
+public:
+    void mesaj(const QString &text, int tur) override
+    {
+        TfrmUyari frm(QApplication::activeWindow());
+        frm.mesajAyarla(text, tur);
+        frm.exec();
+    }
+
+    bool sorgu(const QString &text) override
+    {
+        TfrmSorgu frm(QApplication::activeWindow());
+        frm.mesajAyarla(text);
+        return frm.exec() == QDialog::Accepted;
+    }
+
+    void sistemHatasi(const QString &baslik, const QString &text) override
+    {
+        QMessageBox kutu(QMessageBox::Critical, baslik, text, QMessageBox::Ok, QApplication::activeWindow());
+        kutu.setWindowFlag(Qt::WindowStaysOnTopHint);
+        kutu.exec();
+    }
+};
+
+TGercekEtkilesim gGercek;
+TEtkilesim *gKurulu = nullptr;
+
+} // namespace
+
+TEtkilesim &TEtkilesim::aktif()
+{
+    return gKurulu ? *gKurulu : static_cast<TEtkilesim &>(gGercek);
+}
+
+void TEtkilesim::kur(TEtkilesim *e)
+{
+    gKurulu = e;
+}

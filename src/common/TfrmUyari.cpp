@@ -1,0 +1,98 @@
+#include "common/TfrmUyari.h"
+
+#include "common/Pencere.h"
+#include "common/Simgeler.h"
+#include "common/metinler.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *resimEtiketi(QWidget *parent, const char *ad, TSimge simge)
+{
+    auto *img = new QLabel(parent);
+    img->setObjectName(QString::fromLatin1(ad));
+    img->setPixmap(SimgeCiz(simge));
+    img->setFixedSize(48, 48);
+    img->setVisible(false);
+    return img;
+}
+
+} // namespace
+
+TfrmUyari::TfrmUyari(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmUyari"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    imgOlumlu = resimEtiketi(this, "imgOlumlu", TSimge::Olumlu);
+    imgDikkat = resimEtiketi(this, "imgDikkat", TSimge::Dikkat);
+    imgUyari = resimEtiketi(this, "imgUyari", TSimge::Uyari);
+
+    lblMesaj = new QLabel(this);
+    lblMesaj->setObjectName(QStringLiteral("lblMesaj"));
+    lblMesaj->setTextFormat(Qt::PlainText);
+    lblMesaj->setAlignment(Qt::AlignCenter);
+    lblMesaj->setWordWrap(true);
+    lblMesaj->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblMesaj->setMinimumWidth(300);
+    lblMesaj->setMaximumWidth(480);
+    QFont kalin = lblMesaj->font();
+    kalin.setBold(true);
+    lblMesaj->setFont(kalin);
+
+    btnTamam = new QPushButton(metin::Tamam, this);
+    btnTamam->setObjectName(QStringLiteral("btnTamam"));
+    btnTamam->setDefault(true);
+    btnTamam->setMinimumWidth(90);
+    connect(btnTamam, &QPushButton::clicked, this, &TfrmUyari::btnTamamClick);
+
+    auto *ust = new QHBoxLayout;
+    ust->setSpacing(16);
+    ust->addWidget(imgOlumlu, 0, Qt::AlignVCenter);
+    ust->addWidget(imgDikkat, 0, Qt::AlignVCenter);
+    ust->addWidget(imgUyari, 0, Qt::AlignVCenter);
+    ust->addWidget(lblMesaj, 1);
+
+    auto *alt = new QHBoxLayout;
+    alt->addStretch();
+    alt->addWidget(btnTamam);
+    alt->addStretch();
+
+    auto *kok = new QVBoxLayout(this);
+    kok->setContentsMargins(20, 18, 20, 14);
+    kok->setSpacing(16);
+    kok->addLayout(ust);
+    kok->addLayout(alt);
+    kok->setSizeConstraint(QLayout::SetFixedSize);
+
+    btnTamam->setFocus();
+}
+
+void TfrmUyari::mesajAyarla(const QString &text, int tur)
+{
+    lblMesaj->setText(text);
+    // Short texts on one line, long ones wrapped in a wider window rather than a tall one.
+    const int genislik = lblMesaj->fontMetrics().boundingRect(QRect(0, 0, 10000, 1000), Qt::TextExpandTabs, text).width();
+    lblMesaj->setMinimumWidth(qBound(300, genislik + 8, 480));
+    imgOlumlu->setVisible(tur == 0);
+    imgDikkat->setVisible(tur == 1);
+    imgUyari->setVisible(tur == 2);
+}
+
+void TfrmUyari::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    EkranOrtala(this);
+}
+
+void TfrmUyari::btnTamamClick()
+{
+    accept();
+}
