@@ -7,6 +7,7 @@
 #include "app/TfrmTransfer.h"
 #include "app/TfrmUser.h"
 #include "app/metinler.h"
+#include "common/HataYonetimi.h"
 #include "common/Yardimci.h"
 #include "server/Connection.h"
 
@@ -36,7 +37,7 @@ void ortala(QWidget &w)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    TUygulama app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velunor"));
     QApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION_STRING));
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
