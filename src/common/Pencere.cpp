@@ -1,6 +1,8 @@
 #include "common/Pencere.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -18,4 +20,29 @@ void EkranOrtala(QWidget *pencere)
     QRect cerceve = pencere->frameGeometry();
     cerceve.moveCenter(ekran->availableGeometry().center());
     pencere->move(cerceve.topLeft());
+}
+
+QLabel *MesajEtiketi(QWidget *parent)
+{
+    auto *lbl = new QLabel(parent);
+    lbl->setObjectName(QStringLiteral("lblMesaj"));
+    lbl->setTextFormat(Qt::PlainText);
+    lbl->setAlignment(Qt::AlignCenter);
+    lbl->setWordWrap(true);
+    lbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbl->setMinimumWidth(300);
+    lbl->setMaximumWidth(480);
+    QFont kalin = lbl->font();
+    kalin.setBold(true);
+    lbl->setFont(kalin);
+    return lbl;
+}
+
+QPushButton *PencereDugmesi(QWidget *parent, const char *ad, const QString &metin, bool varsayilan)
+{
+    auto *btn = new QPushButton(metin, parent);
+    btn->setObjectName(QString::fromLatin1(ad));
+    btn->setDefault(varsayilan);
+    btn->setMinimumWidth(90);
+    return btn;
 }

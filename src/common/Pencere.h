@@ -1,7 +1,15 @@
 #pragma once
 
+class QLabel;
+class QPushButton;
+class QString;
 class QWidget;
 
 // Puts a window in the middle of the screen the user works on (the active window's screen,
 // else the primary one).
 void EkranOrtala(QWidget *pencere);
+
+// The centred, word-wrapped bold label `lblMesaj` of the message and question windows.
+QLabel *MesajEtiketi(QWidget *parent);
+// A dialog button with its object name; the default one answers Enter.
+QPushButton *PencereDugmesi(QWidget *parent, const char *ad, const QString &metin, bool varsayilan);

@@ -21,27 +21,12 @@ TfrmSorgu::TfrmSorgu(QWidget *parent)
     imgSoru->setPixmap(SimgeCiz(TSimge::Soru));
     imgSoru->setFixedSize(48, 48);
 
-    lblMesaj = new QLabel(this);
-    lblMesaj->setObjectName(QStringLiteral("lblMesaj"));
-    lblMesaj->setTextFormat(Qt::PlainText);
-    lblMesaj->setAlignment(Qt::AlignCenter);
-    lblMesaj->setWordWrap(true);
-    lblMesaj->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblMesaj->setMinimumWidth(300);
-    lblMesaj->setMaximumWidth(480);
-    QFont kalin = lblMesaj->font();
-    kalin.setBold(true);
-    lblMesaj->setFont(kalin);
+    lblMesaj = MesajEtiketi(this);
 
-    btnEvet = new QPushButton(metin::Evet, this);
-    btnEvet->setObjectName(QStringLiteral("btnEvet"));
-    btnEvet->setDefault(true);
-    btnEvet->setMinimumWidth(90);
+    btnEvet = PencereDugmesi(this, "btnEvet", metin::Evet, true);
     connect(btnEvet, &QPushButton::clicked, this, &TfrmSorgu::btnEvetClick);
 
-    btnHayir = new QPushButton(metin::Hayir, this);
-    btnHayir->setObjectName(QStringLiteral("btnHayir"));
-    btnHayir->setMinimumWidth(90);
+    btnHayir = PencereDugmesi(this, "btnHayir", metin::Hayir, false);
     connect(btnHayir, &QPushButton::clicked, this, &TfrmSorgu::btnHayirClick);
 
     auto *ust = new QHBoxLayout;

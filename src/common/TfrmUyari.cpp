@@ -35,22 +35,9 @@ TfrmUyari::TfrmUyari(QWidget *parent)
     imgDikkat = resimEtiketi(this, "imgDikkat", TSimge::Dikkat);
     imgUyari = resimEtiketi(this, "imgUyari", TSimge::Uyari);
 
-    lblMesaj = new QLabel(this);
-    lblMesaj->setObjectName(QStringLiteral("lblMesaj"));
-    lblMesaj->setTextFormat(Qt::PlainText);
-    lblMesaj->setAlignment(Qt::AlignCenter);
-    lblMesaj->setWordWrap(true);
-    lblMesaj->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblMesaj->setMinimumWidth(300);
-    lblMesaj->setMaximumWidth(480);
-    QFont kalin = lblMesaj->font();
-    kalin.setBold(true);
-    lblMesaj->setFont(kalin);
+    lblMesaj = MesajEtiketi(this);
 
-    btnTamam = new QPushButton(metin::Tamam, this);
-    btnTamam->setObjectName(QStringLiteral("btnTamam"));
-    btnTamam->setDefault(true);
-    btnTamam->setMinimumWidth(90);
+    btnTamam = PencereDugmesi(this, "btnTamam", metin::Tamam, true);
     connect(btnTamam, &QPushButton::clicked, this, &TfrmUyari::btnTamamClick);
 
     auto *ust = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "app/TfrmUser.h"
 #include "app/metinler.h"
 #include "common/HataYonetimi.h"
+#include "common/Pencere.h"
 #include "common/Yardimci.h"
 #include "server/Connection.h"
 
@@ -23,15 +24,6 @@
 namespace {
 
 constexpr int EkranGoruntusuBekleme = 1500;
-
-void ortala(QWidget &w)
-{
-    if (QScreen *ekran = QGuiApplication::primaryScreen()) {
-        QRect r = w.frameGeometry();
-        r.moveCenter(ekran->availableGeometry().center());
-        w.move(r.topLeft());
-    }
-}
 
 } // namespace
 
@@ -95,7 +87,7 @@ int main(int argc, char **argv)
     TfrmPreloader::gizle();
 
     frmListeMain.sirketBilgisiGoster(secenek.sirketDosyasi, Baslangic::stokSayisi(*baglanti));
-    ortala(frmListeMain);
+    EkranOrtala(&frmListeMain);
     frmListeMain.show();
 
     if (secenek.bekleGoster)
