@@ -46,3 +46,8 @@ QPushButton *PencereDugmesi(QWidget *parent, const char *ad, const QString &meti
     btn->setMinimumWidth(90);
     return btn;
 }
+
+void KenarliPencere(QWidget *pencere)
+{
+    pencere->setStyleSheet(QStringLiteral("#%1 { border: 1px solid palette(dark); }").arg(pencere->objectName()));
+}

@@ -13,3 +13,5 @@ void EkranOrtala(QWidget *pencere);
 QLabel *MesajEtiketi(QWidget *parent);
 // A dialog button with its object name; the default one answers Enter.
 QPushButton *PencereDugmesi(QWidget *parent, const char *ad, const QString &metin, bool varsayilan);
+// A thin border of its own, so a dialog without a window frame stands out from the window behind.
+void KenarliPencere(QWidget *pencere);

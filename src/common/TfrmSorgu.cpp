@@ -14,6 +14,7 @@ TfrmSorgu::TfrmSorgu(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmSorgu"));
+    KenarliPencere(this);
     setWindowTitle(metin::Onay);
 
     imgSoru = new QLabel(this);

@@ -28,6 +28,7 @@ TfrmUyari::TfrmUyari(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmUyari"));
+    KenarliPencere(this);
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
