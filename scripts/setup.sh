@@ -8,7 +8,7 @@ PACKAGES=(
   libsqlite3-dev unixodbc-dev tdsodbc libsqliteodbc
   libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
-  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus dbus-x11
+  qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
 )
 
 missing=()

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcess>
 
 namespace {
 
@@ -31,6 +32,11 @@ public:
         QMessageBox kutu(QMessageBox::Critical, baslik, text, QMessageBox::Ok, QApplication::activeWindow());
         kutu.setWindowFlag(Qt::WindowStaysOnTopHint);
         kutu.exec();
+    }
+
+    bool programBaslat(const QString &program, const QStringList &args) override
+    {
+        return QProcess::startDetached(program, args);
     }
 };
 

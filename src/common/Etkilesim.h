@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Everything that shows a window to the user or asks them, behind one interface so tests
 // can record what was shown and answer questions. Later features add their calls here.
@@ -14,6 +15,8 @@ public:
     virtual bool sorgu(const QString &text) = 0;
     // Plain system message box (title, text) with the error icon.
     virtual void sistemHatasi(const QString &baslik, const QString &text) = 0;
+    // Starts a program beside the client, detached, without a shell; false when it did not start.
+    virtual bool programBaslat(const QString &program, const QStringList &args) = 0;
 
     // The installed implementation (the real windows unless a test installed another).
     static TEtkilesim &aktif();

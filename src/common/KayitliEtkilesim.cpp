@@ -29,6 +29,12 @@ void TKayitliEtkilesim::sistemHatasi(const QString &baslik, const QString &text)
     kayitlar.append({Tur::SistemHatasi, text, -1, baslik, false});
 }
 
+bool TKayitliEtkilesim::programBaslat(const QString &program, const QStringList &args)
+{
+    kayitlar.append({Tur::Program, program, -1, args.join(QLatin1Char(' ')), true});
+    return true;
+}
+
 void TKayitliEtkilesim::cevapla(std::initializer_list<bool> yeni)
 {
     for (bool c : yeni)

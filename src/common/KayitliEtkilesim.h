@@ -10,7 +10,7 @@
 class TKayitliEtkilesim : public TEtkilesim
 {
 public:
-    enum class Tur { Mesaj, Sorgu, SistemHatasi };
+    enum class Tur { Mesaj, Sorgu, SistemHatasi, Program };
 
     struct Kayit
     {
@@ -29,6 +29,8 @@ public:
     void mesaj(const QString &text, int tur) override;
     bool sorgu(const QString &text) override;
     void sistemHatasi(const QString &baslik, const QString &text) override;
+    // Records the program (in metin) and its arguments (in baslik, joined by spaces); answers true.
+    bool programBaslat(const QString &program, const QStringList &args) override;
 
     // Answers for the next questions, first one first; an empty queue answers "Hayır".
     void cevapla(std::initializer_list<bool> cevaplar);

@@ -1,6 +1,14 @@
 // The program block: single instance, the long-lived windows, the company database, the loop.
 #include "app/Baslangic.h"
 #include "app/CheckPrevious.h"
+#include "app/Oturum.h"
+#include "app/SifreKasasi.h"
+#include "app/TMusteriSecimi.h"
+#include "app/session/TBildirim.h"
+#include "app/session/TDataListeModul.h"
+#include "app/session/TProgramUser.h"
+#include "app/session/TProperties.h"
+#include "companydb/CompanyDb.h"
 #include "app/TFormArkaplan.h"
 #include "app/TfrmListeMain.h"
 #include "app/TfrmPreloader.h"
@@ -12,6 +20,7 @@
 #include "common/Yardimci.h"
 #include "server/Connection.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -56,39 +65,62 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The company database lives longer than the windows.
-    std::unique_ptr<TConnection> baglanti;
+    TProperties ayarlar;
+    TProgramUser kullanici;
 
     TfrmListeMain frmListeMain;
+    TDataListeModul dataListeModul(ayarlar, kullanici);
     TfrmPreloader frmPreloader;
     TfrmUser frmUser;
     TFormArkaplan formArkaplan;
     tekKopya.setAnaPencere(&frmListeMain);
 
-    const bool ilkBaslangic = !QFileInfo::exists(secenek.sirketDosyasi);
-    if (ilkBaslangic) {
-        TfrmPreloader::adimGoster(QStringLiteral("Demo şirket hazırlanıyor..."));
-        TfrmPreloader::goster();
-    }
-    try {
-        baglanti = Baslangic::sirketVeritabaniniAc(
-            secenek.sirketDosyasi, secenek.demoBoyutu, [](int yuzde, const QString &adim) {
-                TfrmPreloader::adimGoster(adim + QStringLiteral(" %") + QString::number(yuzde));
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            });
-    } catch (const std::exception &e) {
+    if (!ayarlar.sunucuTanimli()) {
+        // No server in the settings: the embedded demo company, made on the first start.
+        const bool ilkBaslangic = !QFileInfo::exists(secenek.sirketDosyasi);
+        if (ilkBaslangic) {
+            TfrmPreloader::adimGoster(QStringLiteral("Demo şirket hazırlanıyor..."));
+            TfrmPreloader::goster();
+        }
+        try {
+            auto baglanti = Baslangic::sirketVeritabaniniAc(
+                secenek.sirketDosyasi, secenek.demoBoyutu, [](int yuzde, const QString &adim) {
+                    TfrmPreloader::adimGoster(adim + QStringLiteral(" %") + QString::number(yuzde));
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                });
+            frmListeMain.sirketBilgisiGoster(secenek.sirketDosyasi, Baslangic::stokSayisi(*baglanti));
+        } catch (const std::exception &e) {
+            TfrmPreloader::gizle();
+            if (ekranModu)
+                Baslangic::ekranGoruntusuZamanla(secenek.ekranGoruntusu, EkranGoruntusuBekleme, 2);
+            MesajGoster(QString::fromUtf8(e.what()), 2);
+            return 2;
+        }
+        TfrmPreloader::adimGoster(QString());
         TfrmPreloader::gizle();
-        if (ekranModu)
-            Baslangic::ekranGoruntusuZamanla(secenek.ekranGoruntusu, EkranGoruntusuBekleme, 2);
-        MesajGoster(QString::fromUtf8(e.what()), 2);
-        return 2;
+        dataListeModul.setGomuluSirket(secenek.sirketDosyasi, &CompanyDb::prepareEmbedded);
     }
-    TfrmPreloader::adimGoster(QString());
-    TfrmPreloader::gizle();
 
-    frmListeMain.sirketBilgisiGoster(secenek.sirketDosyasi, Baslangic::stokSayisi(*baglanti));
+    TSifreKasasi kasa;
+    TMusteriSecimi secim(dataListeModul, kullanici);
+    QObject::connect(&TBildirim::ornek(), &TBildirim::musteriDegisti, &frmListeMain,
+                     [&] { frmListeMain.musteriGoster(kullanici); });
+    QObject::connect(frmListeMain.ackCariSecim, &QAction::triggered, [&] { secim.ackCariSecim(); });
+    QObject::connect(frmListeMain.ackMusteriSepetSecim, &QAction::triggered, [&] { secim.ackMusteriSepetSecim(); });
+    QObject::connect(frmListeMain.ackSepetSecim, &QAction::triggered, [&] { secim.ackSepetSecim(); });
+    QObject::connect(frmListeMain.ackTumSepetSecim, &QAction::triggered, [&] { secim.ackTumSepetSecim(); });
+    QObject::connect(&dataListeModul, &TDataListeModul::uygulamaBitmeli, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+
     EkranOrtala(&frmListeMain);
     frmListeMain.show();
+    if (!secenek.portKontrolGoster && !secenek.bekleGoster) {
+        // The login runs once the main window is on screen.
+        QTimer::singleShot(0, &frmListeMain, [&] {
+            if (!oturumAc(&frmListeMain, ayarlar, dataListeModul, kullanici, kasa, secim))
+                QCoreApplication::exit(0);
+        });
+    }
 
     if (secenek.bekleGoster)
         QTimer::singleShot(0, &frmPreloader, [] { TfrmPreloader::goster(); });
@@ -101,5 +133,7 @@ int main(int argc, char **argv)
     if (ekranModu)
         Baslangic::ekranGoruntusuZamanla(secenek.ekranGoruntusu, EkranGoruntusuBekleme, 0);
 
-    return QApplication::exec();
+    const int sonuc = QApplication::exec();
+    dataListeModul.kapat();
+    return sonuc;
 }

@@ -1,0 +1,9 @@
+#pragma once
+// Registration of the embedded procedures, one function per feature; companyProcedures() calls
+// each of them once.
+class TEmbeddedProcedures;
+
+// ap_LoginKontrol.
+void girisProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_OnlineMusteri: the users the presence service lists in TB_ONLINE.
+void varlikProsedurleriniKaydet(TEmbeddedProcedures &p);

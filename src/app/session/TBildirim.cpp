@@ -1,0 +1,7 @@
+#include "app/session/TBildirim.h"
+
+TBildirim &TBildirim::ornek()
+{
+    static TBildirim b;
+    return b;
+}

@@ -1,0 +1,6 @@
+#include "common/Guncelleme.h"
+
+namespace Guncelleme {
+bool yeniSurumVar() { return false; }
+void sihirbaziCalistir() {}
+} // namespace Guncelleme
