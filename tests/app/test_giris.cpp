@@ -267,6 +267,12 @@ TEST_F(GirisPenceresi, EndingResultsCloseTheWindowAfterTheirMessage)
 
 TEST_F(GirisPenceresi, RememberedPasswordLivesInTheCredentialStoreOnly)
 {
+    // CI runs this test twice: with a store started for it, and with none.
+    const QByteArray beklenen = qgetenv("VELUNOR_KASA");
+    if (beklenen == "var")
+        ASSERT_TRUE(kasa.kullanilabilir());
+    else if (beklenen == "yok")
+        ASSERT_FALSE(kasa.kullanilabilir());
     auto f = pencere();
     if (!kasa.kullanilabilir()) {
         // No store on this machine: the box is off and says why.
