@@ -1,5 +1,6 @@
 #include "companydb/CompanyDb.h"
 #include "companydb/ProcedureHost.h"
+#include "companydb/SirketFonksiyonlari.h"
 #include "server/DbError.h"
 #include "server/Query.h"
 #include <QDir>
@@ -102,8 +103,11 @@ TConnectionSettings embeddedSettings(const QString &file)
 void prepareEmbedded(TConnection &conn)
 {
     conn.setProcedureHost(companyProcedures());
+    conn.setSqliteSetup(registerCompanyFunctions);
     if (!conn.isOpen())
         conn.open();
+    else
+        registerCompanyFunctions(conn.sqliteHandle());
     upgrade(conn);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+struct sqlite3;
+
+// The company database's own SQL functions on an embedded connection (the T-SQL built-ins come
+// from the server layer):
+//   af_EngChange(text, x): the text in one comparable form: upper case, Turkish letters in
+//   their Latin base letter, whether typed as Turkish letters or as their code-page folding
+//   (þ Þ Ý ý Ð ð). Lookups compare both sides through it. The second argument is accepted as
+//   the server's function has it and does not change the result.
+void registerCompanyFunctions(sqlite3 *db);
