@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <sqlite3.h>
 
 namespace CompanyDb {
@@ -68,15 +69,21 @@ int upgrade(TConnection &conn)
                QStringLiteral("CREATE TABLE IF NOT EXISTS tb_sema_surum (SURUM INTEGER PRIMARY KEY, DOSYA TEXT NOT NULL, "
                               "UYGULAMA_ZAMANI TEXT NOT NULL)"),
                QStringLiteral("tb_sema_surum"));
-    int current = schemaVersion(conn);
+    const int current = schemaVersion(conn);
     const auto files = schemaFiles();
     if (!files.isEmpty() && current > files.last().version)
         throw TDbError(QStringLiteral("Şema güncelleme"), QString(),
                        QStringLiteral("Şirket veritabanı bu programdan yeni (sürüm %1, program %2).")
                            .arg(current)
                            .arg(files.last().version));
+    // Every file not yet recorded, in order: a file that arrived later with a lower number is
+    // applied too.
+    QSet<int> applied;
+    const TRecordSet rs = openQuery(conn, QStringLiteral("SELECT SURUM FROM tb_sema_surum"));
+    for (int r = 0; r < rs.recordCount(); ++r)
+        applied.insert(int(Deger::toInteger(rs.cell(r, 0))));
     for (const SchemaFile &f : files) {
-        if (f.version <= current)
+        if (applied.contains(f.version))
             continue;
         QFile file(f.path);
         if (!file.open(QIODevice::ReadOnly))
@@ -87,9 +94,8 @@ int upgrade(TConnection &conn)
         executeSql(conn, QStringLiteral("INSERT INTO tb_sema_surum (SURUM, DOSYA, UYGULAMA_ZAMANI) VALUES (:S, :D, GETDATE())"),
                    {{QStringLiteral("S"), f.version}, {QStringLiteral("D"), QFileInfo(f.path).fileName()}});
         tr.commit();
-        current = f.version;
     }
-    return current;
+    return schemaVersion(conn);
 }
 
 TConnectionSettings embeddedSettings(const QString &file)
