@@ -1,4 +1,5 @@
 #include "companydb/ProcedureHost.h"
+#include "companydb/Prosedurler.h"
 #include "server/DbError.h"
 #include "server/RecordSet.h"
 
@@ -58,6 +59,8 @@ std::shared_ptr<TEmbeddedProcedures> companyProcedures()
     // One table of procedures for all connections; features register theirs in registerAll.
     static const std::shared_ptr<TEmbeddedProcedures> procs = [] {
         auto p = std::make_shared<TEmbeddedProcedures>();
+        varlikProsedurleriniKaydet(*p);
+        girisProsedurleriniKaydet(*p);
         return p;
     }();
     return procs;
