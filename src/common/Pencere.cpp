@@ -1,6 +1,9 @@
 #include "common/Pencere.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -50,4 +53,31 @@ QPushButton *PencereDugmesi(QWidget *parent, const char *ad, const QString &meti
 void KenarliPencere(QWidget *pencere)
 {
     pencere->setStyleSheet(QStringLiteral("#%1 { border: 1px solid palette(dark); }").arg(pencere->objectName()));
+}
+
+void MesajYerlesimi(QDialog *pencere, QLayout *ust, std::initializer_list<QPushButton *> dugmeler)
+{
+    auto *alt = new QHBoxLayout;
+    alt->addStretch();
+    bool ilk = true;
+    for (QPushButton *b : dugmeler) {
+        if (!ilk)
+            alt->addSpacing(8);
+        alt->addWidget(b);
+        ilk = false;
+    }
+    alt->addStretch();
+    auto *kok = new QVBoxLayout(pencere);
+    kok->setContentsMargins(20, 18, 20, 14);
+    kok->setSpacing(16);
+    kok->addLayout(ust);
+    kok->addLayout(alt);
+    kok->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MesajMetni(QLabel *lblMesaj, const QString &text)
+{
+    lblMesaj->setText(text);
+    const int genislik = lblMesaj->fontMetrics().boundingRect(QRect(0, 0, 10000, 1000), Qt::TextExpandTabs, text).width();
+    lblMesaj->setMinimumWidth(qBound(300, genislik + 8, 480));
 }

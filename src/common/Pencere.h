@@ -1,6 +1,9 @@
 #pragma once
+#include <initializer_list>
 
+class QDialog;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QString;
 class QWidget;
@@ -15,3 +18,7 @@ QLabel *MesajEtiketi(QWidget *parent);
 QPushButton *PencereDugmesi(QWidget *parent, const char *ad, const QString &metin, bool varsayilan);
 // A thin border of its own, so a dialog without a window frame stands out from the window behind.
 void KenarliPencere(QWidget *pencere);
+// The message and question windows' layout: pictures and text above, centred buttons below.
+void MesajYerlesimi(QDialog *pencere, QLayout *ust, std::initializer_list<QPushButton *> dugmeler);
+// Text of `lblMesaj`: short texts on one line, long ones wrapped in a wider window rather than a tall one.
+void MesajMetni(QLabel *lblMesaj, const QString &text);

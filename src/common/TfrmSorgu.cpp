@@ -35,29 +35,14 @@ TfrmSorgu::TfrmSorgu(QWidget *parent)
     ust->addWidget(imgSoru, 0, Qt::AlignVCenter);
     ust->addWidget(lblMesaj, 1);
 
-    auto *alt = new QHBoxLayout;
-    alt->addStretch();
-    alt->addWidget(btnEvet);
-    alt->addSpacing(8);
-    alt->addWidget(btnHayir);
-    alt->addStretch();
-
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(20, 18, 20, 14);
-    kok->setSpacing(16);
-    kok->addLayout(ust);
-    kok->addLayout(alt);
-    kok->setSizeConstraint(QLayout::SetFixedSize);
+    MesajYerlesimi(this, ust, {btnEvet, btnHayir});
 
     btnEvet->setFocus();
 }
 
 void TfrmSorgu::mesajAyarla(const QString &text)
 {
-    lblMesaj->setText(text);
-    // Short texts on one line, long ones wrapped in a wider window rather than a tall one.
-    const int genislik = lblMesaj->fontMetrics().boundingRect(QRect(0, 0, 10000, 1000), Qt::TextExpandTabs, text).width();
-    lblMesaj->setMinimumWidth(qBound(300, genislik + 8, 480));
+    MesajMetni(lblMesaj, text);
 }
 
 void TfrmSorgu::showEvent(QShowEvent *event)

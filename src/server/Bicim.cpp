@@ -1,4 +1,5 @@
 #include "server/Bicim.h"
+#include "server/RecordSet.h"
 #include <cmath>
 
 namespace Bicim {
@@ -336,15 +337,7 @@ QString formatValue(const QVariant &value, const QString &format, const QLocale 
 {
     if (value.isNull() || !value.isValid())
         return QString();
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort: {
+    if (Deger::isNumeric(value)) {
         if (format.isEmpty()) {
             if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
                 return formatFloat(QString(), value.toDouble(), locale);
@@ -354,6 +347,7 @@ QString formatValue(const QVariant &value, const QString &format, const QLocale 
             return formatPrintf(format, value.toDouble(), locale);
         return formatFloat(format, value.toDouble(), locale);
     }
+    switch (value.typeId()) {
     case QMetaType::QDateTime:
     case QMetaType::QDate: {
         const QDateTime dt = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();

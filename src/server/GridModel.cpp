@@ -3,22 +3,6 @@
 #include <QHeaderView>
 #include <QTableView>
 
-namespace {
-bool isNumeric(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-} // namespace
 
 TGridModel::TGridModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -105,7 +89,7 @@ QVariant TGridModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         if (col.alignment)
             return int(col.alignment);
-        return int((isNumeric(v) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return int((Deger::isNumeric(v) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     case Qt::ForegroundRole:
         if (col.foreground) {
             const QColor c = col.foreground(m_records, index.row());

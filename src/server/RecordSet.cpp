@@ -145,6 +145,23 @@ TRecordSet TRecordSet::Builder::finish()
 
 namespace Deger {
 
+bool isNumeric(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isIsoDateText(const QString &s)
 {
     return (s.size() == 19 || s.size() == 23) && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-') &&

@@ -81,6 +81,8 @@ private:
 
 // Value conversions shared by the record set and the grid.
 namespace Deger {
+// Integer or floating value (not text, not a date).
+bool isNumeric(const QVariant &v);
 // "YYYY-MM-DD HH:MM:SS[.zzz]": how the embedded database stores a date and time.
 bool isIsoDateText(const QString &s);
 double toFloat(const QVariant &v);
