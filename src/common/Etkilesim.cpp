@@ -4,6 +4,9 @@
 #include "common/TfrmUyari.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -37,6 +40,16 @@ public:
     bool programBaslat(const QString &program, const QStringList &args) override
     {
         return QProcess::startDetached(program, args);
+    }
+
+    QString dosyaKaydet(const QString &baslik, const QString &onerilen, const QString &filtre) override
+    {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), baslik, onerilen, filtre);
+    }
+
+    bool adresAc(const QString &adres) override
+    {
+        return QDesktopServices::openUrl(QUrl(adres));
     }
 };
 

@@ -17,6 +17,11 @@ public:
     virtual void sistemHatasi(const QString &baslik, const QString &text) = 0;
     // Starts a program beside the client, detached, without a shell; false when it did not start.
     virtual bool programBaslat(const QString &program, const QStringList &args) = 0;
+    // Save-file dialog (title, proposed name or path, filter such as "*.html (*.html)"); the chosen
+    // path, empty when cancelled.
+    virtual QString dosyaKaydet(const QString &baslik, const QString &onerilen, const QString &filtre) = 0;
+    // Opens a web address (or any URL) with the system's default handler; false when none took it.
+    virtual bool adresAc(const QString &adres) = 0;
 
     // The installed implementation (the real windows unless a test installed another).
     static TEtkilesim &aktif();

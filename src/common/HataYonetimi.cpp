@@ -8,6 +8,12 @@ HataYonetimi::Isleyici &isleyici()
     static HataYonetimi::Isleyici i;
     return i;
 }
+
+QString &gonderen()
+{
+    static QString g;
+    return g;
+}
 } // namespace
 
 namespace HataYonetimi {
@@ -23,11 +29,29 @@ QString metin(const std::exception &e)
 
 void bildir(const std::exception &e)
 {
+    bildir(e, nullptr);
+}
+
+void bildir(const std::exception &e, const QObject *kaynak)
+{
+    // An error raised while the handler runs (its window's own events) comes back here; the
+    // outer report keeps its sender.
+    struct Geri
+    {
+        QString deger;
+        ~Geri() { gonderen() = deger; }
+    } geri{gonderen()};
+    gonderen() = kaynak ? QString::fromLatin1(kaynak->metaObject()->className()) : QString();
     if (isleyici()) {
         isleyici()(e);
         return;
     }
     MesajGoster(metin(e), 1);
+}
+
+QString gonderenSinifi()
+{
+    return gonderen();
 }
 
 } // namespace HataYonetimi
@@ -37,9 +61,9 @@ bool TUygulama::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &e) {
-        HataYonetimi::bildir(e);
+        HataYonetimi::bildir(e, receiver);
     } catch (...) {
-        HataYonetimi::bildir(std::runtime_error("Beklenmeyen hata"));
+        HataYonetimi::bildir(std::runtime_error("Beklenmeyen hata"), receiver);
     }
     return false;
 }

@@ -14,6 +14,11 @@ using Isleyici = std::function<void(const std::exception &)>;
 void kur(Isleyici isleyici);
 // Hands an error to the installed handler.
 void bildir(const std::exception &e);
+// The same for an error that left an event handler of `gonderen`.
+void bildir(const std::exception &e, const QObject *gonderen);
+// Class name of the object whose event handler raised the error being handed over; empty when
+// the error was reported directly. Valid while the handler runs.
+QString gonderenSinifi();
 // The text shown for an error: a database error with its operation and driver text.
 QString metin(const std::exception &e);
 

@@ -35,6 +35,26 @@ bool TKayitliEtkilesim::programBaslat(const QString &program, const QStringList 
     return true;
 }
 
+QString TKayitliEtkilesim::dosyaKaydet(const QString &baslik, const QString &onerilen, const QString &filtre)
+{
+    Q_UNUSED(filtre);
+    const QString yol = dosyalar.isEmpty() ? QString() : dosyalar.takeFirst();
+    kayitlar.append({Tur::DosyaKaydet, onerilen, -1, baslik, !yol.isEmpty()});
+    return yol;
+}
+
+bool TKayitliEtkilesim::adresAc(const QString &adres)
+{
+    kayitlar.append({Tur::Adres, adres, -1, QString(), true});
+    return true;
+}
+
+void TKayitliEtkilesim::dosyaSec(std::initializer_list<QString> yollar)
+{
+    for (const QString &y : yollar)
+        dosyalar.append(y);
+}
+
 void TKayitliEtkilesim::cevapla(std::initializer_list<bool> yeni)
 {
     for (bool c : yeni)
@@ -65,6 +85,16 @@ QStringList TKayitliEtkilesim::hatalar() const
     return metinleri(kayitlar, Tur::SistemHatasi);
 }
 
+QStringList TKayitliEtkilesim::kaydetmeler() const
+{
+    return metinleri(kayitlar, Tur::DosyaKaydet);
+}
+
+QStringList TKayitliEtkilesim::adresler() const
+{
+    return metinleri(kayitlar, Tur::Adres);
+}
+
 const TKayitliEtkilesim::Kayit *TKayitliEtkilesim::son() const
 {
     return kayitlar.isEmpty() ? nullptr : &kayitlar.last();
@@ -74,4 +104,5 @@ void TKayitliEtkilesim::temizle()
 {
     kayitlar.clear();
     cevaplar.clear();
+    dosyalar.clear();
 }

@@ -10,7 +10,7 @@
 class TKayitliEtkilesim : public TEtkilesim
 {
 public:
-    enum class Tur { Mesaj, Sorgu, SistemHatasi, Program };
+    enum class Tur { Mesaj, Sorgu, SistemHatasi, Program, DosyaKaydet, Adres };
 
     struct Kayit
     {
@@ -31,16 +31,26 @@ public:
     void sistemHatasi(const QString &baslik, const QString &text) override;
     // Records the program (in metin) and its arguments (in baslik, joined by spaces); answers true.
     bool programBaslat(const QString &program, const QStringList &args) override;
+    // Records the proposed name (in metin) and the title (in baslik); answers the next scripted
+    // path, empty (cancelled) when none is left.
+    QString dosyaKaydet(const QString &baslik, const QString &onerilen, const QString &filtre) override;
+    // Records the address (in metin); answers true.
+    bool adresAc(const QString &adres) override;
 
     // Answers for the next questions, first one first; an empty queue answers "Hayır".
     void cevapla(std::initializer_list<bool> cevaplar);
+    // Paths the next save dialogs answer, first one first.
+    void dosyaSec(std::initializer_list<QString> yollar);
 
     QList<Kayit> kayitlar;
     QList<bool> cevaplar;
+    QStringList dosyalar;
 
     QStringList mesajlar() const;  // texts of the messages, in order
     QStringList sorular() const;   // texts of the questions, in order
     QStringList hatalar() const;   // texts of the system error boxes, in order
+    QStringList kaydetmeler() const; // proposed names of the save dialogs, in order
+    QStringList adresler() const;  // addresses opened, in order
     const Kayit *son() const;      // the last record or nullptr
     void temizle();
 

@@ -16,6 +16,7 @@
 #include "app/TfrmUser.h"
 #include "app/metinler.h"
 #include "common/HataYonetimi.h"
+#include "common/THataIsleyici.h"
 #include "common/Pencere.h"
 #include "common/Yardimci.h"
 #include "server/Connection.h"
@@ -74,6 +75,17 @@ int main(int argc, char **argv)
     TfrmUser frmUser;
     TFormArkaplan formArkaplan;
     tekKopya.setAnaPencere(&frmListeMain);
+
+    // Application-wide error handler (waiting window first, lost links re-tested, the rest logged
+    // and shown); removed again when this block ends.
+    THataIsleyici hataIsleyici(
+        &frmListeMain,
+        {.bekleyeniKapat = &TfrmPreloader::gizle,
+         .baglantiKontrol = [&] { return dataListeModul.BaglantiKontrol(); },
+         .oturum = [&] { return THataOturumBilgisi{ayarlar.Company, kullanici.CariKodu, kullanici.Cariisim}; },
+         .postaAyarlari = [&] { return HataPostaAyarlariOku(ayarlar.iniDosyasi(), ayarlar.EmailPass()); },
+         .bitir = {}});
+    hataIsleyici.kur();
 
     if (!ayarlar.sunucuTanimli()) {
         // No server in the settings: the embedded demo company, made on the first start.
