@@ -2,12 +2,18 @@
 
 class QWidget;
 class TDataListeModul;
-class TMusteriSecimi;
 class TProgramUser;
 class TProperties;
 class TSifreKasasi;
 
-// What follows the main window's appearance: the login, the compulsory password change, a
-// representative's first customer and the presence link. False when the program must end.
-bool oturumAc(QWidget *anaPencere, TProperties &ayarlar, TDataListeModul &dm, TProgramUser &kullanici,
-              TSifreKasasi &kasa, TMusteriSecimi &secim);
+// What the login window leaves for the main window.
+struct TGirisSonucu
+{
+    bool kabul = false;        // a login was accepted
+    bool sifreZorunlu = false; // the initial password was used: the password must be changed first
+};
+
+// Opens the login window modally and frees it. The rest of the start-up is the main window's
+// (TfrmListeMain::FormShow).
+TGirisSonucu girisPenceresiniAc(QWidget *anaPencere, TProperties &ayarlar, TDataListeModul &dm,
+                               TProgramUser &kullanici, TSifreKasasi &kasa);

@@ -3,6 +3,7 @@
 #include "app/SifreKasasi.h"
 #include "app/TfrmPreloader.h"
 #include "app/TfrmTransfer.h"
+#include "app/UzakDestek.h"
 #include "app/metinler.h"
 #include "app/session/MusteriYukle.h"
 #include "app/session/TDataListeModul.h"
@@ -352,13 +353,5 @@ void TfrmGirisEkrani::lblPortKontrolClick()
 
 void TfrmGirisEkrani::LinkLabelClick()
 {
-    QString program = IniOku(ayarDosyasi(), QStringLiteral("Kurulum"), QStringLiteral("DestekProgrami"), QString());
-    if (program.trimmed().isEmpty()) {
-        MesajGoster(metin::DestekTanimsiz, 1);
-        return;
-    }
-    if (QFileInfo(program).isRelative())
-        program = QCoreApplication::applicationDirPath() + QLatin1Char('/') + program;
-    if (!TEtkilesim::aktif().programBaslat(program, {}))
-        MesajGoster(metin::DestekBaslamadi.arg(QFileInfo(program).fileName()), 1);
+    uzakDestekBaslat(ayarDosyasi());
 }

@@ -1,35 +1,271 @@
 #pragma once
+#include "app/Oturum.h"
+#include "app/session/TAyar.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
+#include <QVector>
+#include <functional>
+#include <memory>
 
 class QAction;
+class QActionGroup;
+class QDialog;
 class QLabel;
+class QStackedWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QWheelEvent;
+struct TGridColumn;
+class TAramaSayfasi;
+class TDataListeModul;
+class TFinansSayfasi;
+class TFormArkaplan;
+class TKampanyaSayfasi;
+class TKatalogSayfasi;
+class TMusteriSecimi;
+class TOemFiyatlarSayfasi;
+class TPlasiyerSayfasi;
 class TProgramUser;
+class TProperties;
+class TSatisDestekSayfasi;
+class TSepetSayfasi;
+class TSifreKasasi;
+class TSiparisSayfasi;
+class TTemsilciKutusu;
+class TStokSayfasi;
+class TWebSayfasi;
 
-// The application's main window. For now the frame: caption, size and the status bar that names
-// the company database in use.
+// The application's main window: toolbar of page buttons, the work area with the pages of the
+// features, name bar, footer and status bar; the start-up after login, the company settings, the
+// timers, the closing sequence and the layout store.
+//
+// The shared objects (settings, session user, data module) belong to the program block; the
+// window works with references to them.
 class TfrmListeMain : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The frame alone, with default settings and an empty session user of its own.
     explicit TfrmListeMain(QWidget *parent = nullptr);
+    TfrmListeMain(TProperties &ayarlar, TProgramUser &kullanici, QWidget *parent = nullptr);
+    ~TfrmListeMain() override;
+
+    // What the start-up needs besides settings and user, once the data module exists. The
+    // backdrop and the credential store may be null (no dimming; the login then needs girisCalistir).
+    void kur(TDataListeModul &dm, TMusteriSecimi &secim, TFormArkaplan *arkaplan = nullptr,
+             TSifreKasasi *kasa = nullptr);
+
+    // The login step of FormShow; by default the login window. Tests put their own login here.
+    std::function<TGirisSonucu()> girisCalistir;
+
+    // Start-up after the window is on screen: login, compulsory password change, first customer,
+    // company settings, lists, presence, timers, version check. False when the program must end;
+    // ProgramClose has run then.
+    bool FormShow();
+    // Close request: the basket question or the exit question; true lets the window close.
+    bool FormCloseQuery();
+    void FormClose();
+    // Timers, presence and connection stopped, layout stored. Runs once; later calls do nothing.
+    void ProgramClose();
 
     // Company file and its number of stock items in the status bar; a negative count is unknown.
     void sirketBilgisiGoster(const QString &dosya, qint64 stokSayisi);
-
     // The working customer in the name bar and the status bar.
     void musteriGoster(const TProgramUser &kullanici);
+    // Desktop alert of the order polling; a click shows the approval list.
+    void PopupMessage(const QString &sMessage, int iCount);
+
+    const TAyar &ayar() const { return m_ayar; }
+    const TPencereAyarlari &pencereAyarlari() const { return m_pencereAyar; }
+    bool girisYapildi() const { return m_girisYapildi; }
+    // The application is in front (ActivePrg); the order polling reads it.
+    bool programAktif() const { return m_programAktif; }
+    // Time counted by tmrAktif as "hh:nn:ss", and its minutes (hours × 60 + minutes).
+    QString aktifSure() const;
+    int aktifDakika() const;
+    // Alert sound of new orders (WAV), loaded for office users.
+    const QByteArray &siparisSesi() const { return m_siparisSesi; }
+    // Shows a page of the work area and marks its button.
+    void sayfaGoster(QWidget *sayfa);
+
+    // Column definitions of the report grids, built at creation.
+    static QVector<TGridColumn> primKolonlari();
+    static QVector<TGridColumn> sanalPosKolonlari();
+
+    // Toolbars and their buttons.
+    QWidget *pnlUst = nullptr;
+    QToolBar *tbrMain = nullptr;
+    QToolBar *RzToolbar1 = nullptr;
+    QToolBar *RzToolbar2 = nullptr;
+    QToolBar *RzToolbar3 = nullptr;
+    QToolBar *RzToolbar4 = nullptr;
+    QToolBar *RzToolbar8 = nullptr; // holds the representative box
+    TTemsilciKutusu *grpTemsilci = nullptr;
+    QAction *btnSepet = nullptr;
+    QAction *btnKampanya = nullptr;
+    QAction *btnTaccat = nullptr;
+    QAction *btnFinans = nullptr;
+    QAction *btnStok = nullptr;
+    QAction *btnSiparis = nullptr;
+    QAction *btnArama = nullptr;
+    QAction *btnKatalog = nullptr;
+    QAction *btnPlasiyer = nullptr;
+    QAction *btnSatisDestek = nullptr;
+    QAction *btnOemFiyatlar = nullptr;
+    QAction *btnSanalPos = nullptr;
+    QAction *btnIstekSikayet = nullptr;
+    QAction *btnHelp = nullptr;
+    QAction *btnRemoteDesktop = nullptr;
+    QAction *btnPasswordChange = nullptr;
+    QAction *btnTakipDenetle = nullptr;
+    QAction *RzToolButton1 = nullptr;
+    QAction *btnVade = nullptr;
 
     QLabel *pnlMusteriAdi = nullptr;
-    QLabel *stbPanel[5] = {};
-    QAction *ackCariSecim = nullptr;        // Ctrl+1
+    QStackedWidget *pgcWorkArea = nullptr;
+    TAramaSayfasi *tabArama = nullptr;
+    TSepetSayfasi *tabSepet = nullptr;
+    TSiparisSayfasi *tabSiparis = nullptr;
+    TStokSayfasi *tabStok = nullptr;
+    TKampanyaSayfasi *tabKampanya = nullptr;
+    TFinansSayfasi *tabFinans = nullptr;
+    TWebSayfasi *tabTeccat = nullptr;
+    TKatalogSayfasi *tabKatalog = nullptr;
+    TPlasiyerSayfasi *tabPlasiyer = nullptr;
+    TSatisDestekSayfasi *tabSatisDestek = nullptr;
+    TOemFiyatlarSayfasi *TabOemFiyatlar = nullptr;
+    TWebSayfasi *tabOemWeb = nullptr;
+
+    QWidget *pnlFooter = nullptr;
+    QLabel *imgFooter = nullptr;
+    QToolButton *btnFooterGeri = nullptr;
+    QToolButton *btnFooterIleri = nullptr;
+
+    // Status bar: 0 customer code, 1 name, 2 terminal, 3 price condition, 4 telephone, 5 PRG_BILGI.
+    QLabel *stbPanel[6] = {};
+
+    QTimer *tmrTakipListesi = nullptr;
+    QTimer *tmrReklam = nullptr;
+    QTimer *tmrReklam2 = nullptr;
+    QTimer *tmrSiparisOnay = nullptr;
+    QTimer *tmrYuruyenYazi = nullptr;
+    QTimer *tmrBanner = nullptr;
+    QTimer *tmrFooter = nullptr;
+    QTimer *tmrAktif = nullptr;
+
+    // Customer selection (wired by the program block).
+    QAction *ackCariSecim = nullptr;         // Ctrl+1
     QAction *ackMusteriSepetSecim = nullptr; // Ctrl+B
-    QAction *ackSepetSecim = nullptr;       // Ctrl+M
-    QAction *ackTumSepetSecim = nullptr;    // Ctrl+N
+    QAction *ackSepetSecim = nullptr;        // Ctrl+M
+    QAction *ackTumSepetSecim = nullptr;     // Ctrl+N
+    // Keys of the window.
+    QAction *actTemizle = nullptr;       // F3
+    QAction *actIskonto = nullptr;       // F12
+    QAction *actHizliArama = nullptr;    // Ctrl+F
+    QAction *actSepet = nullptr;         // Ctrl+S
+    QAction *actResim = nullptr;         // Ctrl+R
+    QAction *actHesapMakinasi = nullptr; // Ctrl+H
+    QAction *actFooter = nullptr;        // F11
 
     QLabel *lblSirketDosyasi() const { return m_lblDosya; }
     QLabel *lblStokSayisi() const { return m_lblStok; }
 
+public Q_SLOTS:
+    void btnSepetClick();
+    void btnKampanyaClick();
+    void btnTaccatClick();
+    void btnFinansClick();
+    void btnStokClick();
+    void btnSiparisClick();
+    void btnAramaClick();
+    void btnKatalogClick();
+    void btnPlasiyerClick();
+    void btnSatisDestekClick();
+    void btnOemFiyatlarClick();
+    void btnSanalPosClick();
+    void btnIstekSikayetClick();
+    void btnHelpClick();
+    void btnRemoteDesktopClick();
+    void btnPasswordChangeClick();
+    void btnTakipDenetleClick();
+    void RzToolButton1Click();
+    void btnVadeClick();
+
+    void tmrTakipListesiTimer();
+    void tmrReklamTimer();
+    void tmrReklam2Timer();
+    void tmrSiparisOnayTimer();
+    void tmrYuruyenYaziTimer();
+    void tmrBannerTimer();
+    void tmrFooterTimer();
+    void tmrAktifTimer();
+
+    void ActivePrg();
+    void DeactivePrg();
+    // A modal window opened or closed somewhere in the application.
+    void ModalBegin(QWidget *pencere = nullptr);
+    void ModalEnd();
+    // Modal windows switch the backdrop only while this is on (order merging turns it off).
+    void setModalIzleme(bool acik) { m_modalIzleme = acik; }
+
+    void FormResize();
+    void AppUserKontrol();
+    // The order balances came back with rows: show them.
+    void siparisBakiyeleriniGoster();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
+    // Only for the frame alone (default constructor).
+    std::unique_ptr<TProperties> m_ozelAyarlar;
+    std::unique_ptr<TProgramUser> m_ozelKullanici;
+
+    TProperties *m_ayarlar;
+    TProgramUser *m_kullanici;
+    TDataListeModul *m_dm = nullptr;
+    TMusteriSecimi *m_secim = nullptr;
+    TFormArkaplan *m_arkaplan = nullptr;
+    TSifreKasasi *m_kasa = nullptr;
+
+    TAyar m_ayar;
+    TPencereAyarlari m_pencereAyar;
+    QActionGroup *m_sayfaDugmeleri = nullptr;
+    QAction *m_temsilciEylemi = nullptr; // grpTemsilci's place on RzToolbar8
     QLabel *m_lblDosya = nullptr;
     QLabel *m_lblStok = nullptr;
+    QByteArray m_siparisSesi;
+    QList<QPointer<QDialog>> m_modaller;
+    bool m_modalIzleme = false;
+    bool m_girisYapildi = false;
+    bool m_programAktif = false;
+    bool m_kapandi = false;
+    int m_aktifSaniye = 0;
+    int m_tekerBirikimi = 0;
+
+    TfrmListeMain(std::unique_ptr<TProperties> ayarlar, std::unique_ptr<TProgramUser> kullanici, QWidget *parent);
+    void olustur();
+    QAction *dugme(QToolBar *bar, QAction *&a, const char *ad, const QString &metin, const QString &ipucu, int simge,
+                   void (TfrmListeMain::*tiklama)());
+    void FormCreate();
+    void temaUygula();
+    void yerlesimiOku();
+    void yerlesimiYaz();
+
+    bool oturumuBaslat(bool sifreZorunlu);
+    void haklariUygula();
+    void sirketAyarlariniOku();
+    void temsilciListeleriniDoldur();
+    void temsilciKutusunuDoldur();
+    void kilitUyarilari();
+    void dugmeleriEsle();
+    bool finansSifresi();
+    bool FormMouseWheel(QObject *o, QWheelEvent *e);
+    void modalDegisti(QDialog *d, bool acildi);
 };

@@ -1,7 +1,7 @@
 // The program block: single instance, the long-lived windows, the company database, the loop.
 #include "app/Baslangic.h"
 #include "app/CheckPrevious.h"
-#include "app/Oturum.h"
+#include "app/DemoGiris.h"
 #include "app/SifreKasasi.h"
 #include "app/TMusteriSecimi.h"
 #include "app/session/TBildirim.h"
@@ -44,7 +44,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION_STRING));
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
-    const Baslangic::TSecenekler secenek = Baslangic::secenekleriOku(QCoreApplication::arguments());
+    QStringList argumanlar = QCoreApplication::arguments();
+    const auto demoGiris = DemoGiris::ayikla(argumanlar); // screenshot aid, hidden
+    Baslangic::TSecenekler secenek = Baslangic::secenekleriOku(argumanlar);
+    if (demoGiris && !demoGiris->hata.isEmpty())
+        secenek.hata = demoGiris->hata;
     if (!secenek.hata.isEmpty()) {
         std::fprintf(stderr, "%s\n", secenek.hata.toLocal8Bit().constData());
         return 2;
@@ -69,7 +73,7 @@ int main(int argc, char **argv)
     TProperties ayarlar;
     TProgramUser kullanici;
 
-    TfrmListeMain frmListeMain;
+    TfrmListeMain frmListeMain(ayarlar, kullanici);
     TDataListeModul dataListeModul(ayarlar, kullanici);
     TfrmPreloader frmPreloader;
     TfrmUser frmUser;
@@ -115,6 +119,9 @@ int main(int argc, char **argv)
 
     TSifreKasasi kasa;
     TMusteriSecimi secim(dataListeModul, kullanici);
+    frmListeMain.kur(dataListeModul, secim, &formArkaplan, &kasa);
+    if (demoGiris)
+        DemoGiris::kur(*demoGiris);
     QObject::connect(&TBildirim::ornek(), &TBildirim::musteriDegisti, &frmListeMain,
                      [&] { frmListeMain.musteriGoster(kullanici); });
     QObject::connect(frmListeMain.ackCariSecim, &QAction::triggered, [&] { secim.ackCariSecim(); });
@@ -127,9 +134,9 @@ int main(int argc, char **argv)
     EkranOrtala(&frmListeMain);
     frmListeMain.show();
     if (!secenek.portKontrolGoster && !secenek.bekleGoster) {
-        // The login runs once the main window is on screen.
+        // The login and the rest of the start-up run once the main window is on screen.
         QTimer::singleShot(0, &frmListeMain, [&] {
-            if (!oturumAc(&frmListeMain, ayarlar, dataListeModul, kullanici, kasa, secim))
+            if (!frmListeMain.FormShow())
                 QCoreApplication::exit(0);
         });
     }

@@ -1,0 +1,24 @@
+#pragma once
+#include "catalogue/TCalismaSayfasi.h"
+
+class QComboBox;
+class TGridModel;
+
+// The office users' sales-support page (tabSatisDestek): order approval, order balance work,
+// shipping lists, company-wide commission and brand analysis, critical stock, BA/BS and the
+// operations tab.
+class TSatisDestekSayfasi : public TCalismaSayfasi
+{
+    Q_OBJECT
+public:
+    explicit TSatisDestekSayfasi(QWidget *parent = nullptr);
+
+    static const QString SiparisOnay;      // "Sipariş Onay"
+    static const QString TumPlasiyerPrim;  // "Tüm Plasiyer Prim Hesabı"
+    static const QString MarkaSatis;       // "Marka Satiş Analizi"
+
+    QComboBox *cmbPlsPrim = nullptr;       // representative of the company-wide commission
+    QComboBox *cmbPlasiyer = nullptr;      // representative of the company-wide brand analysis
+    QTableView *grdPlsPrimView = nullptr;
+    TGridModel *grdPlsPrimModel = nullptr;
+};

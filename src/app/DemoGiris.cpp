@@ -1,0 +1,161 @@
+#include "app/DemoGiris.h"
+#include "app/TfrmGirisEkrani.h"
+#include "app/TfrmListeMain.h"
+#include "app/session/TBildirim.h"
+#include "catalogue/TBaseRehberForm.h"
+#include "server/GridModel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+
+namespace DemoGiris {
+
+namespace {
+
+const QString Secenek = QStringLiteral("--demo-login");
+
+TBilgi coz(const QString &deger)
+{
+    TBilgi b;
+    const QStringList p = deger.split(QLatin1Char(':'));
+    if (p.size() < 2 || p.size() > 4 || p[0].isEmpty()) {
+        b.hata = QStringLiteral("--demo-login KOD:ŞİFRE[:TERMİNAL[:bayi|plasiyer]] biçiminde olmalı.");
+        return b;
+    }
+    b.kod = p[0];
+    b.sifre = p[1];
+    bool ok = true;
+    if (p.size() > 2 && !p[2].isEmpty())
+        b.terminal = p[2].toInt(&ok);
+    if (!ok || b.terminal < 1)
+        b.hata = QStringLiteral("--demo-login: terminal numarası geçersiz: %1").arg(p[2]);
+    if (p.size() > 3) {
+        const QString m = p[3].toLower();
+        if (m == QLatin1String("0") || m == QLatin1String("plasiyer"))
+            b.girisSekli = 0;
+        else if (m == QLatin1String("1") || m == QLatin1String("bayi"))
+            b.girisSekli = 1;
+        else
+            b.hata = QStringLiteral("--demo-login: giriş tipi bayi ya da plasiyer olmalı: %1").arg(p[3]);
+    }
+    return b;
+}
+
+class TSurucu : public QObject
+{
+public:
+    explicit TSurucu(TBilgi b) : QObject(qApp), m_b(std::move(b))
+    {
+        if (m_b.sayfa.isEmpty())
+            return;
+        // Long enough for the start-up, with its first customer, to have finished.
+        connect(&TBildirim::ornek(), &TBildirim::girisKabulEdildi, this, [this] {
+            QTimer::singleShot(600, this, [this] {
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *ana = qobject_cast<TfrmListeMain *>(w))
+                        if (auto *a = ana->findChild<QAction *>(m_b.sayfa))
+                            a->trigger();
+            });
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Show)
+            return false;
+        if (auto *giris = qobject_cast<TfrmGirisEkrani *>(o); giris && !m_girisYapildi) {
+            m_girisYapildi = true;
+            QPointer<TfrmGirisEkrani> g(giris);
+            QTimer::singleShot(0, this, [this, g] {
+                if (g)
+                    doldur(*g);
+            });
+        } else if (auto *rehber = qobject_cast<TBaseRehberForm *>(o); rehber && !m_secildi) {
+            m_secildi = true;
+            QPointer<TBaseRehberForm> r(rehber);
+            QTimer::singleShot(0, this, [r] {
+                if (!r)
+                    return;
+                r->btnBulClick();
+                if (r->model()->rowCount() == 0)
+                    return;
+                r->grdRehber()->setCurrentIndex(r->model()->index(0, 0));
+                r->btnTamamClick();
+            });
+        }
+        return false;
+    }
+
+private:
+    TBilgi m_b;
+    bool m_girisYapildi = false;
+    bool m_secildi = false;
+
+    void doldur(TfrmGirisEkrani &g)
+    {
+        g.edtKullaniciKodu->setText(m_b.kod);
+        g.edtKullaniciSifre->setText(m_b.sifre);
+        const int i = g.cmbGirisSekli->findData(m_b.girisSekli);
+        if (i >= 0)
+            g.cmbGirisSekli->setCurrentIndex(i);
+        g.spnTerminal->setValue(m_b.terminal);
+        g.btnEvet->click();
+    }
+};
+
+} // namespace
+
+static std::optional<TBilgi> girisAyikla(QStringList &args);
+
+std::optional<TBilgi> ayikla(QStringList &args)
+{
+    QString sayfa;
+    const int s = args.indexOf(QStringLiteral("--demo-page"));
+    if (s > 0 && s + 1 < args.size()) {
+        sayfa = args[s + 1];
+        args.remove(s, 2);
+    }
+    std::optional<TBilgi> b = girisAyikla(args);
+    if (b)
+        b->sayfa = sayfa;
+    return b;
+}
+
+static std::optional<TBilgi> girisAyikla(QStringList &args)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == Secenek) {
+            if (i + 1 >= args.size()) {
+                args.removeAt(i);
+                TBilgi b;
+                b.hata = QStringLiteral("--demo-login için değer eksik.");
+                return b;
+            }
+            TBilgi b = coz(args[i + 1]);
+            args.remove(i, 2);
+            return b;
+        }
+        if (a.startsWith(Secenek + QLatin1Char('='))) {
+            TBilgi b = coz(a.mid(Secenek.size() + 1));
+            args.removeAt(i);
+            return b;
+        }
+    }
+    return std::nullopt;
+}
+
+void kur(const TBilgi &bilgi)
+{
+    qApp->installEventFilter(new TSurucu(bilgi));
+}
+
+} // namespace DemoGiris

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Demo and screenshot aid, not for users: "--demo-login CODE:PASSWORD[:TERMINAL[:MODE]]" fills and
+// submits the login window by itself and answers the first customer lookup with its first row,
+// so that the logged-in main window can be shown without anyone at the keyboard.
+// MODE: "bayi" or 1 (customer login, the default), "plasiyer" or 0 (representative login).
+// "--demo-page BUTTON" then presses a tool button of the main window (btnFinans, btnSatisDestek, ...).
+namespace DemoGiris {
+
+struct TBilgi
+{
+    QString kod;
+    QString sifre;
+    int terminal = 1;
+    int girisSekli = 1;
+    QString sayfa; // object name of a tool button pressed after the start-up
+    QString hata;  // the option's value was malformed
+};
+
+// Removes the option (and its value) from the arguments; nullopt when it was not given.
+std::optional<TBilgi> ayikla(QStringList &args);
+
+// Watches the application for the login window and the first customer lookup.
+void kur(const TBilgi &bilgi);
+
+} // namespace DemoGiris

@@ -1,0 +1,13 @@
+#pragma once
+#include "catalogue/TCalismaSayfasi.h"
+
+// The orders page (tabSiparis): the customer's waiting and approved orders, the watch list and
+// the order balances.
+class TSiparisSayfasi : public TCalismaSayfasi
+{
+    Q_OBJECT
+public:
+    explicit TSiparisSayfasi(QWidget *parent = nullptr);
+
+    static const QString SiparisBakiyeleri; // "Sipariş Bakiyeleri"
+};

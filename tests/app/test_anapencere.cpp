@@ -1,0 +1,576 @@
+// The main window: start-up sequence, company settings, visibility per user, closing, timers,
+// the dimming backdrop and the grid wheel.
+#include "analyses/TSatisDestekSayfasi.h"
+#include "basket/TSepetSayfasi.h"
+#include "app/AnaPencereMetinleri.h"
+#include "app/DemoGiris.h"
+#include "app/TfrmPopupMessage.h"
+#include "app/TFormArkaplan.h"
+#include "app/TMusteriSecimi.h"
+#include "app/TfrmListeMain.h"
+#include "app/metinler.h"
+#include "app/session/MusteriYukle.h"
+#include "app/session/TBildirim.h"
+#include "app/session/TDataListeModul.h"
+#include "app/session/TProgramUser.h"
+#include "app/session/TProperties.h"
+#include "catalogue/TAramaSayfasi.h"
+#include "catalogue/TRehber.h"
+#include "common/KayitliEtkilesim.h"
+#include "common/Yardimci.h"
+#include "companydb/CompanyDb.h"
+#include "finance/TFinansSayfasi.h"
+#include "orders/TSiparisSayfasi.h"
+#include "server/GridModel.h"
+#include "server/Query.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One seeded demo company for the file; each test works on its own copy.
+const QString &sablonSirket()
+{
+    static QTemporaryDir dir;
+    static const QString file = [] {
+        const QString f = dir.filePath("sablon.db");
+        auto c = CompanyDb::openEmbedded(f);
+        CompanyDb::seed(*c, 200);
+        executeSql(*c, "PRAGMA wal_checkpoint(TRUNCATE)");
+        return f;
+    }();
+    return file;
+}
+
+struct TKullanici
+{
+    const char *kod;
+    int girisSekli; // 1 dealer, 0 representative
+};
+const TKullanici Bayi{"120.01.001", 1};
+const TKullanici Temsilci{"P01", 0};
+const TKullanici Ofis{"OFIS", 0};
+
+class AnaPencere : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString sirket = dir.filePath("sirket.db");
+    std::unique_ptr<TProperties> ayarlar;
+    TProgramUser kullanici;
+    std::unique_ptr<TDataListeModul> dm;
+    std::unique_ptr<TMusteriSecimi> secim;
+    TFormArkaplan arkaplan;
+    TKayitliEtkilesim kayit;
+    QString ilkMusteri = QStringLiteral("120.01.001"); // the representative's first choice
+    QList<TRehberListType> rehberler;
+    std::unique_ptr<TfrmListeMain> frm;
+
+    void SetUp() override
+    {
+        QFile::copy(sablonSirket(), sirket);
+        // The layout store goes into the test's folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("ayarlar"));
+        ayarlar = std::make_unique<TProperties>(dir.filePath("Ayarlar.ini"));
+        dm = std::make_unique<TDataListeModul>(*ayarlar, kullanici);
+        dm->setGomuluSirket(sirket, &CompanyDb::prepareEmbedded);
+        secim = std::make_unique<TMusteriSecimi>(*dm, kullanici);
+        TRehber::setSecici([this](TRehberListType tur, const QStringList &) {
+            rehberler.append(tur);
+            return ilkMusteri;
+        });
+    }
+
+    void TearDown() override
+    {
+        frm.reset();
+        TRehber::setSecici({});
+        TBildirim::ornek().finansSifresiIstegi = {};
+    }
+
+    void sql(const char *komut)
+    {
+        auto c = CompanyDb::openEmbedded(sirket);
+        executeSql(*c, QString::fromUtf8(komut));
+    }
+
+    TfrmListeMain &pencere()
+    {
+        frm = std::make_unique<TfrmListeMain>(*ayarlar, kullanici);
+        frm->kur(*dm, *secim, &arkaplan);
+        return *frm;
+    }
+
+    // FormShow with the login of the login window done in place.
+    bool baslat(const TKullanici &k)
+    {
+        if (!frm)
+            pencere();
+        frm->girisCalistir = [this, k] {
+            const QString kod = QString::fromUtf8(k.kod);
+            kullanici.KullaniciKodu = kod;
+            kullanici.TerninalNo = 1;
+            const int sonuc = dm->KullaniciGirisTest(kod, QStringLiteral("1234"), false, k.girisSekli);
+            if (sonuc == 0 && k.girisSekli == 1)
+                MusteriYukle(dm->dbSirket(), kullanici, kod, 1);
+            return TGirisSonucu{sonuc == 0, false};
+        };
+        return frm->FormShow();
+    }
+};
+
+// Names of the notifier's start-up signals as they are emitted.
+struct TSiraKaydi
+{
+    QObject baglam;
+    QStringList sira;
+
+    TSiraKaydi()
+    {
+        TBildirim *b = &TBildirim::ornek();
+        auto izle = [this, b](auto sinyal, const char *ad) {
+            QObject::connect(b, sinyal, &baglam, [this, ad] { sira.append(QString::fromLatin1(ad)); });
+        };
+        izle(&TBildirim::musteriDegisti, "musteri");
+        izle(&TBildirim::girisKabulEdildi, "giris");
+        izle(&TBildirim::girisMesajlariIstendi, "mesajlar");
+        izle(&TBildirim::bannerZamani, "banner");
+        izle(&TBildirim::footerZamani, "footer");
+        izle(&TBildirim::aramaGridiHazirlansin, "grid");
+        izle(&TBildirim::aramaListeleriIstendi, "listeler");
+        izle(&TBildirim::kolonAyarlariIstendi, "kolonlar");
+        izle(&TBildirim::sirketProfiliIstendi, "profil");
+        izle(&TBildirim::vadeKontroluIstendi, "vade");
+        izle(&TBildirim::siparisBakiyeleriIstendi, "bakiyeler");
+    }
+};
+
+} // namespace
+
+TEST_F(AnaPencere, StartUpRunsInOrderForDealersAndRepresentatives)
+{
+    // Both see the same customer, locked for invoicing; the company shows order balances.
+    sql("UPDATE TB_CARISABIT SET CARI_DURUMU='B' WHERE CARI_KOD='120.01.001'");
+    sql("UPDATE TB_AYARLAR SET ISSIPARISBAKIYE=1");
+    const QStringList sonrasi{"banner", "footer", "grid", "listeler", "kolonlar", "profil", "vade", "bakiyeler"};
+    struct Durum
+    {
+        TKullanici k;
+        QStringList sira;
+        QString uyari;
+        QList<TRehberListType> rehber;
+    } durumlar[] = {
+        {Bayi, QStringList{"musteri", "giris", "mesajlar"} + sonrasi,
+         QStringLiteral("Hesabınız fatura işlemlerine kilitlidir. Lütfen muhasebe ile görüşünüz."), {}},
+        {Temsilci, QStringList{"giris", "mesajlar", "musteri"} + sonrasi, metin::FaturaKilitli,
+         {TRehberListType::rbCari}},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.k.kod);
+        kayit.temizle();
+        rehberler.clear();
+        kullanici = TProgramUser();
+        TSiraKaydi kayitlar;
+        // Whoever loads the balances reports rows: the orders page comes up on them.
+        QObject::connect(&TBildirim::ornek(), &TBildirim::siparisBakiyeleriIstendi, &kayitlar.baglam,
+                         [] { Q_EMIT TBildirim::ornek().siparisBakiyeleriBulundu(); });
+        pencere();
+
+        ASSERT_TRUE(baslat(d.k));
+        EXPECT_EQ(kayitlar.sira, d.sira);
+        EXPECT_EQ(rehberler, d.rehber);
+        EXPECT_EQ(kullanici.CariKodu, "120.01.001");
+        EXPECT_EQ(frm->windowTitle(), "Lindqar Bayi Sipariş Sistemi");
+        EXPECT_EQ(kayit.mesajlar(), QStringList{d.uyari});
+        EXPECT_EQ(kayit.son()->mesajTuru, 2);
+        EXPECT_TRUE(frm->girisYapildi());
+        for (QTimer *t : {frm->tmrTakipListesi, frm->tmrReklam, frm->tmrReklam2, dm->tmrKontrol})
+            EXPECT_TRUE(t->isActive()) << t->objectName().toStdString();
+        EXPECT_EQ(frm->pgcWorkArea->currentWidget(), frm->tabSiparis);
+        EXPECT_TRUE(frm->btnSiparis->isChecked());
+        EXPECT_EQ(frm->tabSiparis->aktifAltSayfa(), TSiparisSayfasi::SiparisBakiyeleri);
+
+        // Representative pickers: every representative of the customer cards, none chosen.
+        const TRecordSet pls = openQuery(dm->dbSirket(), "SELECT DISTINCT PLASIYER_KODU FROM TB_CARISABIT "
+                                                          "WHERE PLASIYER_KODU <> '' ORDER BY PLASIYER_KODU");
+        ASSERT_GT(pls.recordCount(), 1);
+        for (QComboBox *cmb : {frm->tabSatisDestek->cmbPlsPrim, frm->tabSatisDestek->cmbPlasiyer}) {
+            ASSERT_EQ(cmb->count(), pls.recordCount());
+            EXPECT_EQ(cmb->itemText(0), pls.cell(0, 0).toString());
+            EXPECT_EQ(cmb->itemData(1).toString(), pls.cell(1, 0).toString());
+            EXPECT_EQ(cmb->currentIndex(), -1);
+        }
+        frm->ProgramClose();
+    }
+}
+
+TEST_F(AnaPencere, PagesAndTimersFollowTheUserType)
+{
+    struct Durum
+    {
+        TKullanici k;
+        bool plasiyer, satisDestek;
+    } durumlar[] = {{Bayi, false, false}, {Temsilci, true, false}, {Ofis, true, true}};
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.k.kod);
+        kullanici = TProgramUser();
+        pencere();
+        ASSERT_TRUE(baslat(d.k));
+        EXPECT_EQ(frm->btnPlasiyer->isVisible(), d.plasiyer);
+        EXPECT_EQ(frm->btnSatisDestek->isVisible(), d.satisDestek);
+        EXPECT_EQ(frm->tmrSiparisOnay->isActive(), d.satisDestek);
+        // The order alert sound is loaded for office users only.
+        EXPECT_EQ(frm->siparisSesi().startsWith("RIFF"), d.satisDestek);
+        for (QAction *gizli : {frm->btnKampanya, frm->btnOemFiyatlar, frm->btnSanalPos})
+            EXPECT_FALSE(gizli->isVisible()) << gizli->objectName().toStdString();
+        frm->ProgramClose();
+    }
+}
+
+TEST_F(AnaPencere, RepresentativeWithoutAFirstCustomerEndsTheProgram)
+{
+    ilkMusteri.clear();
+    TSiraKaydi kayitlar;
+    EXPECT_FALSE(baslat(Temsilci));
+    EXPECT_EQ(rehberler, QList<TRehberListType>{TRehberListType::rbCari});
+    EXPECT_FALSE(kayitlar.sira.contains("listeler"));
+    EXPECT_FALSE(dm->baglantiAcik());
+    EXPECT_FALSE(dm->tmrKontrol->isActive());
+    EXPECT_FALSE(frm->tmrReklam->isActive());
+}
+
+TEST_F(AnaPencere, CompanySettingsActOnTheWindow)
+{
+    struct Durum
+    {
+        const char *ad;
+        const char *sql;
+        bool acik;
+    } durumlar[] = {
+        {"on", "UPDATE TB_AYARLAR SET MUSTERIISIM='E', USTBANNER='E', ALTBANNER='E', BANNER_SURE=7, YURUYENYAZI='E', "
+               "ISKATALOG=1, KATALOG_NAME='Parça Kataloğu', PRG_BILGI='Destek hattı', FIYATSEKMESI='E'",
+         true},
+        {"off", "UPDATE TB_AYARLAR SET MUSTERIISIM='H', USTBANNER='H', ALTBANNER='h', BANNER_SURE=7, YURUYENYAZI='', "
+                "ISKATALOG=0, KATALOG_NAME='Parça Kataloğu', PRG_BILGI='Destek hattı', FIYATSEKMESI='H'",
+         false},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sql(d.sql);
+        kullanici = TProgramUser();
+        QSignalSpy banner(&TBildirim::ornek(), &TBildirim::bannerZamani);
+        QSignalSpy footer(&TBildirim::ornek(), &TBildirim::footerZamani);
+        pencere();
+        ASSERT_TRUE(baslat(Bayi));
+        TfrmListeMain &f = *frm;
+        EXPECT_EQ(!f.pnlMusteriAdi->isHidden(), d.acik);
+        // Banner and footer: the company's period, and one tick at once.
+        EXPECT_EQ(f.tmrBanner->isActive(), d.acik);
+        EXPECT_EQ(f.tmrFooter->isActive(), d.acik);
+        EXPECT_EQ(banner.count(), d.acik ? 1 : 0);
+        EXPECT_EQ(footer.count(), d.acik ? 1 : 0);
+        if (d.acik) {
+            EXPECT_EQ(f.tmrBanner->interval(), 7000);
+            EXPECT_EQ(f.tmrFooter->interval(), 7000);
+        }
+        EXPECT_EQ(!f.pnlFooter->isHidden(), d.acik);
+        EXPECT_EQ(!f.tabArama->ledHaber->isHidden(), d.acik);
+        EXPECT_EQ(f.tmrYuruyenYazi->isActive(), d.acik);
+        EXPECT_EQ(f.btnTaccat->isVisible(), d.acik);
+        EXPECT_EQ(f.btnTaccat->text(), "Parça Kataloğu");
+        EXPECT_EQ(f.stbPanel[5]->text(), "Destek hattı");
+        EXPECT_EQ(!f.tabArama->pnlIskonto->isHidden(), d.acik);
+        // F11 shows and hides the footer only when the company uses one.
+        f.actFooter->trigger();
+        EXPECT_FALSE(!f.pnlFooter->isHidden());
+        f.actFooter->trigger();
+        EXPECT_EQ(!f.pnlFooter->isHidden(), d.acik);
+        f.ProgramClose();
+    }
+}
+
+TEST_F(AnaPencere, SettingsRowFillsEveryObjectAndItsAbsenceEndsInTheVersionCheck)
+{
+    {
+        auto c = CompanyDb::openEmbedded(sirket);
+        TAyar ayar;
+        TProperties p(dir.filePath("yok.ini"));
+        TPencereAyarlari w;
+        ASSERT_TRUE(ayarlariOku(*c, ayar, p, w));
+        EXPECT_EQ(ayar.Versiyon, ProgramVersiyonu());
+        EXPECT_EQ(ayar.katalogAdresi, "https://www.example.com/katalog");
+        EXPECT_EQ(ayar.BannerSure, 8);
+        EXPECT_TRUE(ayar.FooterIsActive);
+        EXPECT_TRUE(ayar.SeriOtomatik);
+        EXPECT_FALSE(ayar.Yaslandirma);
+        EXPECT_EQ(p.Company, "Lindqar Bayi Sipariş Sistemi");
+        EXPECT_EQ(p.IskKolon4, "KOŞUL 1");
+        EXPECT_DOUBLE_EQ(p.SiparisLimitTutar, 250.0);
+        EXPECT_EQ(p.Vade_GecmisGun, 30);
+        EXPECT_TRUE(p.IsSepetSorgu);
+        EXPECT_TRUE(p.MuadilGelsin);
+        EXPECT_EQ(w.KatalogName, "Repxpert");
+        EXPECT_TRUE(w.PosImage.isEmpty());
+
+        executeSql(*c, "DELETE FROM TB_AYARLAR");
+        TAyar bos;
+        TProperties q(dir.filePath("yok.ini"));
+        EXPECT_FALSE(ayarlariOku(*c, bos, q, w));
+        EXPECT_TRUE(bos.Versiyon.isEmpty());
+        EXPECT_TRUE(q.Company.isEmpty());
+    }
+    EXPECT_FALSE(baslat(Bayi));
+    EXPECT_EQ(kayit.mesajlar(), QStringList{metin::GuncellemeBasarisiz});
+    EXPECT_FALSE(dm->baglantiAcik());
+}
+
+TEST_F(AnaPencere, ClosingAsksAboutTheBasketOrJustToLeave)
+{
+    struct Durum
+    {
+        const char *ad;
+        int sepetSorgu;
+        bool sepetDolu;
+        QString soru;
+    } durumlar[] = {
+        {"basket question", 1, true, metin::SepetDoluCikis},
+        {"question off", 0, true, metin::ProgramdanCikis},
+        {"empty basket", 1, false, metin::ProgramdanCikis},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sql(QStringLiteral("UPDATE TB_AYARLAR SET ISSEPETSORGU=%1").arg(d.sepetSorgu).toUtf8().constData());
+        sql("DELETE FROM tb_sepet");
+        if (d.sepetDolu)
+            sql("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES ('120.01.001', 'X1', 2)");
+        kullanici = TProgramUser();
+        pencere();
+        ASSERT_TRUE(baslat(Bayi));
+        frm->show();
+        kayit.temizle();
+
+        kayit.cevapla({false}); // "Hayır" keeps the window open
+        EXPECT_FALSE(frm->close());
+        EXPECT_TRUE(frm->isVisible());
+        EXPECT_EQ(kayit.sorular(), QStringList{d.soru});
+        EXPECT_EQ(frm->pgcWorkArea->currentWidget(), d.soru == metin::SepetDoluCikis
+                                                          ? static_cast<QWidget *>(frm->tabSepet)
+                                                          : static_cast<QWidget *>(frm->tabArama));
+        EXPECT_TRUE(frm->tmrReklam->isActive());
+
+        kayit.cevapla({true});
+        EXPECT_TRUE(frm->close());
+        EXPECT_FALSE(frm->tmrReklam->isActive());
+    }
+}
+
+TEST_F(AnaPencere, ProgramCloseStopsEverythingOnceAndStoresTheLayout)
+{
+    sql("UPDATE TB_AYARLAR SET USTBANNER='E', ALTBANNER='E', YURUYENYAZI='E'");
+    pencere();
+    ASSERT_TRUE(baslat(Ofis));
+    frm->ActivePrg();
+    const QList<QTimer *> zamanlayicilar{frm->tmrTakipListesi, frm->tmrReklam,      frm->tmrReklam2,
+                                        frm->tmrSiparisOnay,  frm->tmrYuruyenYazi, frm->tmrBanner,
+                                        frm->tmrFooter,       frm->tmrAktif,       dm->tmrKontrol};
+    for (QTimer *t : zamanlayicilar)
+        ASSERT_TRUE(t->isActive()) << t->objectName().toStdString();
+
+    QObject baglam;
+    int yazildi = 0, okundu = 0;
+    QObject::connect(&TBildirim::ornek(), &TBildirim::yerlesimYazilsin, &baglam, [&](QSettings *depo) {
+        // The hook writes into the window's own group.
+        EXPECT_EQ(depo->group(), "frmListeMain");
+        ++yazildi;
+    });
+    QObject::connect(&TBildirim::ornek(), &TBildirim::yerlesimOkunsun, &baglam, [&](QSettings *) { ++okundu; });
+    frm->resize(1111, 777);
+    frm->ProgramClose();
+    for (QTimer *t : zamanlayicilar)
+        EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
+    EXPECT_FALSE(dm->baglantiAcik());
+    EXPECT_EQ(yazildi, 1);
+    frm->ProgramClose();
+    EXPECT_EQ(yazildi, 1);
+
+    // Stored under the company key; the next window starts with it.
+    QSettings depo(QStringLiteral("Velunor"), ayarlar->CompanyBr);
+    EXPECT_FALSE(depo.value("frmListeMain/geometry").toByteArray().isEmpty());
+    TfrmListeMain sonraki(*ayarlar, kullanici);
+    EXPECT_EQ(okundu, 1);
+    EXPECT_EQ(sonraki.size(), QSize(1111, 777));
+}
+
+TEST_F(AnaPencere, ModalWindowsDimTheScreenOnlyWhileTheCompanyWantsIt)
+{
+    pencere();
+    ASSERT_TRUE(baslat(Bayi));
+    for (bool karart : {true, false}) {
+        SCOPED_TRACE(karart);
+        ayarlar->EkrarKarartma = karart;
+        QDialog dlg(frm.get());
+        dlg.setModal(true);
+        dlg.show();
+        EXPECT_EQ(arkaplan.isVisible(), karart);
+        // A message over the dialog keeps the backdrop until the last modal window closes.
+        QDialog mesaj(&dlg);
+        mesaj.setModal(true);
+        mesaj.show();
+        mesaj.hide();
+        EXPECT_EQ(arkaplan.isVisible(), karart);
+        dlg.hide();
+        EXPECT_FALSE(arkaplan.isVisible());
+    }
+    // A window that is not modal never dims.
+    ayarlar->EkrarKarartma = true;
+    QDialog serbest(frm.get());
+    serbest.show();
+    EXPECT_FALSE(arkaplan.isVisible());
+}
+
+TEST_F(AnaPencere, FinancePagesAskDealersForThePasswordWhenTheCompanyWantsIt)
+{
+    int soruldu = 0;
+    bool cevap = false;
+    TBildirim::ornek().finansSifresiIstegi = [&] {
+        ++soruldu;
+        return cevap;
+    };
+    pencere();
+    ASSERT_TRUE(baslat(Bayi)); // the demo company asks (HDOKUM_ISPASSWORD 1)
+    frm->btnFinansClick();
+    EXPECT_EQ(soruldu, 1);
+    EXPECT_EQ(frm->pgcWorkArea->currentWidget(), frm->tabArama);
+    EXPECT_TRUE(frm->btnArama->isChecked());
+    cevap = true;
+    frm->btnSanalPosClick();
+    EXPECT_EQ(frm->pgcWorkArea->currentWidget(), frm->tabFinans);
+    EXPECT_EQ(frm->tabFinans->aktifAltSayfa(), TFinansSayfasi::SanalPosDuyuru);
+    frm->btnFinansClick();
+    EXPECT_EQ(frm->tabFinans->aktifAltSayfa(), TFinansSayfasi::CariHareket);
+    EXPECT_EQ(soruldu, 3);
+
+    // Representatives are never asked; nor are dealers when the company does not want it.
+    ayarlar->IsHesapPassword = false;
+    frm->btnFinansClick();
+    kullanici.Plasiyermi = QStringLiteral("E");
+    ayarlar->IsHesapPassword = true;
+    frm->btnFinansClick();
+    EXPECT_EQ(soruldu, 3);
+}
+
+TEST(AnaPencereCercevesi, PagesActivityClockAndGridWheel)
+{
+    TfrmListeMain frm;
+    const QStringList sayfalar{"tabArama",  "tabSepet",    "tabSiparis",     "tabStok",
+                               "tabKampanya", "tabFinans", "tabTeccat",      "tabKatalog",
+                               "tabPlasiyer", "tabSatisDestek", "TabOemFiyatlar", "tabOemWeb"};
+    QStringList var;
+    for (int i = 0; i < frm.pgcWorkArea->count(); ++i)
+        var.append(frm.pgcWorkArea->widget(i)->objectName());
+    EXPECT_EQ(var, sayfalar);
+
+    // Activity clock: counts only while the application is in front.
+    frm.ActivePrg();
+    EXPECT_TRUE(frm.programAktif());
+    EXPECT_TRUE(frm.tmrAktif->isActive());
+    for (int i = 0; i < 3725; ++i)
+        frm.tmrAktifTimer();
+    EXPECT_EQ(frm.aktifSure(), "01:02:05");
+    EXPECT_EQ(frm.aktifDakika(), 62);
+    frm.DeactivePrg();
+    EXPECT_FALSE(frm.programAktif());
+    EXPECT_FALSE(frm.tmrAktif->isActive());
+
+    // The wheel over a grid moves it one line per notch.
+    TRecordSet::Builder b({QStringLiteral("STOK_KODU")});
+    for (int i = 0; i < 200; ++i)
+        b.addRow({QStringLiteral("S%1").arg(i)});
+    frm.tabArama->grdAramaModel->setRecordSet(b.finish());
+    frm.show();
+    QCoreApplication::processEvents();
+    QTableView *grid = frm.tabArama->grdArama;
+    QScrollBar *sb = grid->verticalScrollBar();
+    ASSERT_GT(sb->maximum(), 5);
+    auto teker = [&](int delta) {
+        const QPointF yer(10, 10);
+        QWheelEvent e(yer, grid->viewport()->mapToGlobal(yer), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &e);
+    };
+    teker(-120);
+    EXPECT_EQ(sb->value(), 1);
+    teker(-360);
+    EXPECT_EQ(sb->value(), 4);
+    teker(120);
+    EXPECT_EQ(sb->value(), 3);
+    teker(60); // half a notch waits for the other half
+    EXPECT_EQ(sb->value(), 3);
+    teker(60);
+    EXPECT_EQ(sb->value(), 2);
+}
+
+TEST(AnaPencereCercevesi, AlertClickShowsTheApprovalList)
+{
+    TfrmListeMain frm;
+    frm.PopupMessage(QStringLiteral("120.01.001 ÖZDEMİR"), 3);
+    auto *uyari = frm.findChild<TfrmPopupMessage *>();
+    ASSERT_NE(uyari, nullptr);
+    Q_EMIT uyari->tiklandi();
+    EXPECT_EQ(frm.pgcWorkArea->currentWidget(), frm.tabSatisDestek);
+    EXPECT_EQ(frm.tabSatisDestek->aktifAltSayfa(), TSatisDestekSayfasi::SiparisOnay);
+}
+
+TEST(DemoGirisi, OptionIsTakenOutOfTheCommandLine)
+{
+    struct Durum
+    {
+        QStringList args;
+        QStringList kalan;
+        bool var;
+        QString kod;
+        int terminal, girisSekli;
+        QString sayfa;
+        bool hata;
+    } durumlar[] = {
+        {{"velunor", "--company", "x.db"}, {"velunor", "--company", "x.db"}, false, {}, 1, 1, {}, false},
+        {{"velunor", "--demo-login", "P01:1234:1:plasiyer", "--demo-page", "btnPlasiyer", "--company", "x.db"},
+         {"velunor", "--company", "x.db"}, true, "P01", 1, 0, "btnPlasiyer", false},
+        {{"velunor", "--demo-login=120.01.001:1234:3"}, {"velunor"}, true, "120.01.001", 3, 1, {}, false},
+        {{"velunor", "--demo-login", "P01"}, {"velunor"}, true, {}, 1, 1, {}, true},
+        {{"velunor", "--demo-login", "P01:1234:x"}, {"velunor"}, true, "P01", 0, 1, {}, true},
+        {{"velunor", "--demo-login", "P01:1234:1:musteri"}, {"velunor"}, true, "P01", 1, 1, {}, true},
+        {{"velunor", "--demo-login"}, {"velunor"}, true, {}, 1, 1, {}, true},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.args.join(' ').toStdString());
+        QStringList args = d.args;
+        const auto b = DemoGiris::ayikla(args);
+        EXPECT_EQ(args, d.kalan);
+        ASSERT_EQ(b.has_value(), d.var);
+        if (!b)
+            continue;
+        EXPECT_EQ(!b->hata.isEmpty(), d.hata);
+        if (d.hata)
+            continue;
+        EXPECT_EQ(b->kod, d.kod);
+        EXPECT_EQ(b->sifre, "1234");
+        EXPECT_EQ(b->terminal, d.terminal);
+        EXPECT_EQ(b->girisSekli, d.girisSekli);
+        EXPECT_EQ(b->sayfa, d.sayfa);
+    }
+}
