@@ -1,6 +1,7 @@
 // The installation tool, run as a process, writes what the settings object reads.
 #include "app/session/Sifreleme.h"
 #include "app/session/TProperties.h"
+#include "common/TMailSend.h"
 #include "common/KayitliEtkilesim.h"
 #include "common/Yardimci.h"
 
@@ -90,7 +91,11 @@ TEST_F(KurulumTest, FullInstallationIsReadBackAndNoSecretIsInTheClear)
                                QStringLiteral("--terminal"), QStringLiteral("4"),
                                QStringLiteral("--user-code"), QStringLiteral("P017"),
                                QStringLiteral("--alias-host"), QStringLiteral("81.2.3.4"),
-                               QStringLiteral("--company-web=https://www.firma.com.tr")},
+                               QStringLiteral("--company-web=https://www.firma.com.tr"),
+                               QStringLiteral("--mail-server"), QStringLiteral("smtp.firma.com.tr"),
+                               QStringLiteral("--mail-port"), QStringLiteral("2525"),
+                               QStringLiteral("--mail-user"), QStringLiteral("hata@firma.com.tr"),
+                               QStringLiteral("--mail-to"), QStringLiteral("destek@firma.com.tr")},
                               QByteArray("posta-ŞİFRESİ\n"));
     ASSERT_EQ(s.kod, 0) << s.hata.toStdString();
     EXPECT_TRUE(s.cikti.contains(QStringLiteral("Yeni program anahtarı üretildi.")));
@@ -112,6 +117,13 @@ TEST_F(KurulumTest, FullInstallationIsReadBackAndNoSecretIsInTheClear)
     p.setLocalConnection(true);
     EXPECT_EQ(p.HostName(), QStringLiteral("10.1.2.3"));
     EXPECT_EQ(IniOku(ini, k::Baglanti, k::AliasHost), QStringLiteral("81.2.3.4"));
+    const THataPostaAyarlari posta = HataPostaAyarlariOku(ini, p.EmailPass());
+    EXPECT_EQ(posta.sunucu, QStringLiteral("smtp.firma.com.tr"));
+    EXPECT_EQ(posta.port, 2525);
+    EXPECT_EQ(posta.kullanici, QStringLiteral("hata@firma.com.tr"));
+    EXPECT_EQ(posta.alici, QStringLiteral("destek@firma.com.tr"));
+    EXPECT_EQ(posta.sifre, QStringLiteral("posta-ŞİFRESİ"));
+    EXPECT_TRUE(posta.tls);
 
     // Neither in the text nor merely Base64-coded.
     const QByteArray icerik = iniIcerigi();

@@ -6,6 +6,7 @@
 // read or written, 3 stored values could not be re-enciphered or the cipher failed.
 #include "app/session/Sifreleme.h"
 #include "app/session/TProperties.h"
+#include "common/TMailSend.h"
 #include "common/Yardimci.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,11 @@ const TSecenek kSecenekler[] = {
     {"mail-password-file", "DOSYA", "Hata raporu e-posta kutusunun şifresini içeren dosya; '-' standart girdi"},
     {"company-web", "ADRES", "Firmanın web adresi"},
     {"alias-host", "ADRES", "İstemci ağ takma adı için firma sunucusunun adresi (yalnız Windows)"},
+    {"mail-server", "ADRES", "Hata raporlarının gönderildiği e-posta sunucusu (SMTP)"},
+    {"mail-port", "PORT", "E-posta sunucusunun portu (varsayılan 587)"},
+    {"mail-user", "AD", "E-posta kutusunun kullanıcı adı"},
+    {"mail-from", "ADRES", "Gönderen adresi (verilmezse kullanıcı adı)"},
+    {"mail-to", "ADRESLER", "Hata raporlarının gideceği destek adresleri (',' veya ';' ile ayrılır)"},
     {"login-mode", "0|1", "Giriş şekli: 0 plasiyer girişi, 1 müşteri girişi"},
     {"terminal", "NO", "Terminal numarası (1 ile 9999 arası)"},
     {"user-code", "KOD", "Terminalin kullanıcı kodu"},
@@ -250,6 +256,9 @@ int calistir(const QStringList &args)
     if (secenek.contains(QStringLiteral("port")) && !secenek.value(QStringLiteral("port")).trimmed().isEmpty())
         tamsayi(secenek.value(QStringLiteral("port")), 1, 65535,
                 QStringLiteral("Geçersiz port: '%1' (1 ile 65535 arasında bir sayı olmalı)"));
+    if (secenek.contains(QStringLiteral("mail-port")) && !secenek.value(QStringLiteral("mail-port")).trimmed().isEmpty())
+        tamsayi(secenek.value(QStringLiteral("mail-port")), 1, 65535,
+                QStringLiteral("Geçersiz e-posta portu: '%1' (1 ile 65535 arasında bir sayı olmalı)"));
     if (secenek.contains(QStringLiteral("login-mode")))
         tamsayi(secenek.value(QStringLiteral("login-mode")), 0, 1,
                 QStringLiteral("Geçersiz giriş şekli: '%1' (0 plasiyer, 1 müşteri)"));
@@ -298,6 +307,11 @@ int calistir(const QStringList &args)
         {"login-mode", k::Kurulum, k::GirisSekli, false},
         {"terminal", k::Kurulum, k::TerminalNo, false},
         {"user-code", k::Kurulum, k::KullaniciKodu, false},
+        {"mail-server", postaanahtari::Bolum, postaanahtari::Sunucu, false},
+        {"mail-port", postaanahtari::Bolum, postaanahtari::Port, false},
+        {"mail-user", postaanahtari::Bolum, postaanahtari::Kullanici, false},
+        {"mail-from", postaanahtari::Bolum, postaanahtari::Gonderen, false},
+        {"mail-to", postaanahtari::Bolum, postaanahtari::Alici, false},
     };
     for (const auto &e : eslesme) {
         const QString ad = QString::fromLatin1(e.secenek);
