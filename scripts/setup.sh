@@ -8,6 +8,8 @@ PACKAGES=(
   libsqlite3-dev unixodbc-dev tdsodbc libsqliteodbc
   libssl-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  poppler-utils
+  libxlsxwriter-dev python3-xlrd xlsx2csv
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
 )
 

@@ -2,6 +2,7 @@
 
 #include "common/TfrmSorgu.h"
 #include "common/TfrmUyari.h"
+#include "common/TfrmRaporOnizleme.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,6 +10,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -47,9 +50,28 @@ public:
         return QFileDialog::getSaveFileName(QApplication::activeWindow(), baslik, onerilen, filtre);
     }
 
+    QString dosyaKaydetFiltreli(const QString &baslik, const QString &onerilen, const QString &filtre,
+                                QString *secilenFiltre) override
+    {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), baslik, onerilen, filtre, secilenFiltre);
+    }
+
     bool adresAc(const QString &adres) override
     {
         return QDesktopServices::openUrl(QUrl(adres));
+    }
+
+    void raporOnizle(const TRapor &rapor) override
+    {
+        TfrmRaporOnizleme frm(rapor, QApplication::activeWindow());
+        frm.exec();
+    }
+
+    bool yaziciSec(QPrinter &yazici, int sayfaSayisi) override
+    {
+        QPrintDialog dlg(&yazici, QApplication::activeWindow());
+        dlg.setMinMax(1, qMax(1, sayfaSayisi));
+        return dlg.exec() == QDialog::Accepted;
     }
 };
 

@@ -2,6 +2,9 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
+class TRapor;
+
 // Everything that shows a window to the user or asks them, behind one interface so tests
 // can record what was shown and answer questions. Later features add their calls here.
 class TEtkilesim
@@ -20,8 +23,21 @@ public:
     // Save-file dialog (title, proposed name or path, filter such as "*.html (*.html)"); the chosen
     // path, empty when cancelled.
     virtual QString dosyaKaydet(const QString &baslik, const QString &onerilen, const QString &filtre) = 0;
+    // The same dialog for several filters ("A (*.a);;B (*.b)"): also gives the filter the user
+    // chose, which decides the file type when the typed name has no suffix. By default the first.
+    virtual QString dosyaKaydetFiltreli(const QString &baslik, const QString &onerilen, const QString &filtre,
+                                        QString *secilenFiltre)
+    {
+        if (secilenFiltre)
+            *secilenFiltre = filtre.section(QStringLiteral(";;"), 0, 0);
+        return dosyaKaydet(baslik, onerilen, filtre);
+    }
     // Opens a web address (or any URL) with the system's default handler; false when none took it.
     virtual bool adresAc(const QString &adres) = 0;
+    // Report preview window (print, PDF, zoom, page setup, pages), modal.
+    virtual void raporOnizle(const TRapor &rapor) = 0;
+    // System print dialog for a report of `sayfaSayisi` pages; false when cancelled.
+    virtual bool yaziciSec(QPrinter &yazici, int sayfaSayisi) = 0;
 
     // The installed implementation (the real windows unless a test installed another).
     static TEtkilesim &aktif();

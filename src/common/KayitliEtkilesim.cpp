@@ -1,4 +1,7 @@
 #include "common/KayitliEtkilesim.h"
+#include "common/Rapor.h"
+
+#include <QPrinter>
 
 TKayitliEtkilesim::TKayitliEtkilesim()
     : onceki_(&TEtkilesim::aktif())
@@ -47,6 +50,23 @@ bool TKayitliEtkilesim::adresAc(const QString &adres)
 {
     kayitlar.append({Tur::Adres, adres, -1, QString(), true});
     return true;
+}
+
+void TKayitliEtkilesim::raporOnizle(const TRapor &rapor)
+{
+    kayitlar.append({Tur::RaporOnizleme, rapor.ad(), -1, rapor.baslik(), true});
+    raporlar.append(std::make_shared<const TRapor>(rapor));
+}
+
+bool TKayitliEtkilesim::yaziciSec(QPrinter &yazici, int sayfaSayisi)
+{
+    const bool cevap = !yaziciPdf.isEmpty();
+    kayitlar.append({Tur::Yazici, QString::number(sayfaSayisi), -1, QString(), cevap});
+    if (cevap) {
+        yazici.setOutputFormat(QPrinter::PdfFormat);
+        yazici.setOutputFileName(yaziciPdf);
+    }
+    return cevap;
 }
 
 void TKayitliEtkilesim::dosyaSec(std::initializer_list<QString> yollar)
@@ -105,4 +125,5 @@ void TKayitliEtkilesim::temizle()
     kayitlar.clear();
     cevaplar.clear();
     dosyalar.clear();
+    raporlar.clear();
 }

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <memory>
 
 // Scripted interaction for tests: records everything that would have been shown and answers
 // questions from a queue. Constructing one installs it; destroying it restores the one that
@@ -10,7 +11,7 @@
 class TKayitliEtkilesim : public TEtkilesim
 {
 public:
-    enum class Tur { Mesaj, Sorgu, SistemHatasi, Program, DosyaKaydet, Adres };
+    enum class Tur { Mesaj, Sorgu, SistemHatasi, Program, DosyaKaydet, Adres, RaporOnizleme, Yazici };
 
     struct Kayit
     {
@@ -36,6 +37,11 @@ public:
     QString dosyaKaydet(const QString &baslik, const QString &onerilen, const QString &filtre) override;
     // Records the address (in metin); answers true.
     bool adresAc(const QString &adres) override;
+    // Records the report's name (in metin) and keeps a copy of it, bindings included, in raporlar.
+    void raporOnizle(const TRapor &rapor) override;
+    // Records the page count (in metin); answers true with the printer writing a PDF to yaziciPdf
+    // when that is set, otherwise false (cancelled).
+    bool yaziciSec(QPrinter &yazici, int sayfaSayisi) override;
 
     // Answers for the next questions, first one first; an empty queue answers "Hayır".
     void cevapla(std::initializer_list<bool> cevaplar);
@@ -45,6 +51,8 @@ public:
     QList<Kayit> kayitlar;
     QList<bool> cevaplar;
     QStringList dosyalar;
+    QList<std::shared_ptr<const TRapor>> raporlar; // previewed reports, in order
+    QString yaziciPdf;
 
     QStringList mesajlar() const;  // texts of the messages, in order
     QStringList sorular() const;   // texts of the questions, in order
