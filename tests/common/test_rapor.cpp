@@ -1,5 +1,6 @@
 // Report engine: the product's five layouts rendered to PDF and read back, the expression and
 // layout rules on small layouts of the test's own, and the preview window.
+#include "common/Yardimci.h"
 #include "common/KayitliEtkilesim.h"
 #include "common/Rapor.h"
 #include "common/TfrmRaporOnizleme.h"
@@ -163,7 +164,7 @@ TRaporBaglama faturaBaglama()
     TRaporBaglama b;
     b.veriler.insert("frxSiparis", ust.finish());
     b.veriler.insert("frxSiparisDetay", satirlar.finish());
-    b.degiskenler.insert("YaziIle", TRapor::tirnakla("YALNIZ : İkiBinAltıYüzYirmiDokuzTL KırkDokuzKr"));
+    b.degiskenler.insert("YaziIle", TRapor::tirnakla("YALNIZ : " + AmountInWords(0, 2629.49)));
     return b;
 }
 
@@ -182,7 +183,7 @@ TEST_F(RaporPdf, InvoiceWithTotalsBlockAtTheBottom)
     EXPECT_PRED2(icerir, satir(m, "İSKONTO %5,00"), "117,28");
     EXPECT_EQ(satir(m, "K.D.V."), "K.D.V. %18 401,11");
     EXPECT_EQ(satir(m, "GENEL TOPLAM"), "GENEL TOPLAM 2.629,49");
-    EXPECT_TRUE(m.contains("YALNIZ : İkiBinAltıYüzYirmiDokuzTL KırkDokuzKr"));
+    EXPECT_TRUE(m.contains("YALNIZ : İKİBİNALTIYÜZYİRMİDOKUZ.TL / KIRKDOKUZ.KR"));
     EXPECT_PRED2(icerir, satir(m, "Sayfa 1 / 1"), "P09-FROI");
 
     // The totals stand right above the page footer, not under the single line.
