@@ -48,39 +48,6 @@ QString literal(const QString &metin)
     return out;
 }
 
-QString tirnaksiz(const QString &s)
-{
-    QString out;
-    for (const QChar c : s)
-        if (c != QLatin1Char('"') && c != QLatin1Char('\''))
-            out += c;
-    return out;
-}
-
-QStringList bolumler(const QString &bicim)
-{
-    QStringList out;
-    QString cur;
-    QChar tirnak;
-    for (const QChar c : bicim) {
-        if (!tirnak.isNull()) {
-            if (c == tirnak)
-                tirnak = QChar();
-            cur += c;
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            tirnak = c;
-            cur += c;
-        } else if (c == QLatin1Char(';')) {
-            out.append(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    out.append(cur);
-    return out;
-}
-
 QString tamSayiKismi(int sifir, bool binlik)
 {
     sifir = qMax(1, sifir);
@@ -97,111 +64,52 @@ QString tamSayiKismi(int sifir, bool binlik)
     return out;
 }
 
-// One section of a picture format: literal text, digits ('0' shown, '#' optional), ','
-// anywhere for thousands, '.' for the decimals; the same reading as Bicim::formatFloat.
+// One section of a picture format as the sheet writes it; optional decimals become fixed, since
+// the sheet would show a bare separator after a whole number.
 QString bolumCevir(const QString &bolum)
 {
-    int ilk = -1, son = -1, nokta = -1;
-    bool binlik = false;
-    QChar tirnak;
-    for (int i = 0; i < bolum.size(); ++i) {
-        const QChar c = bolum[i];
-        if (!tirnak.isNull()) {
-            if (c == tirnak)
-                tirnak = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            tirnak = c;
-        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
-            if (ilk < 0)
-                ilk = i;
-            son = i;
-        } else if (c == QLatin1Char('.') && nokta < 0 && (ilk >= 0 || i + 1 < bolum.size())) {
-            nokta = i;
-            if (ilk < 0)
-                ilk = i;
-            son = qMax(son, i);
-        } else if (c == QLatin1Char(',')) {
-            binlik = true;
-            if (ilk < 0)
-                ilk = i;
-            son = qMax(son, i);
-        }
-    }
-    if (ilk < 0)
-        return literal(tirnaksiz(bolum));
-    int tamSifir = 0, ondalik = 0;
-    for (int i = ilk; i <= son; ++i) {
-        const QChar c = bolum[i];
-        if (c != QLatin1Char('0') && c != QLatin1Char('#'))
-            continue;
-        if (nokta >= 0 && i > nokta)
-            ++ondalik;
-        else if (c == QLatin1Char('0'))
-            ++tamSifir;
-    }
-    QString sayi = tamSayiKismi(tamSifir, binlik);
-    if (ondalik > 0)
-        sayi += QLatin1Char('.') + QString(ondalik, QLatin1Char('0'));
-    return literal(tirnaksiz(bolum.left(ilk))) + sayi + literal(tirnaksiz(bolum.mid(son + 1)));
+    const Bicim::TResimBolumu r = Bicim::resimBolumu(bolum);
+    if (!r.rakamVar)
+        return literal(r.onEk);
+    QString sayi = tamSayiKismi(r.minTam, r.binlik);
+    if (r.maxOndalik > 0)
+        sayi += QLatin1Char('.') + QString(r.maxOndalik, QLatin1Char('0'));
+    return literal(r.onEk) + sayi + literal(r.sonEk);
 }
 
 // "%w.pn", "%.pf", "%d", "%g" with text around them.
 QString printfCevir(const QString &bicim)
 {
-    int i = int(bicim.indexOf(QLatin1Char('%')));
-    const QString once = bicim.left(i);
-    ++i;
-    while (i < bicim.size() && bicim[i].isDigit())
-        ++i;
-    int hassasiyet = -1;
-    if (i < bicim.size() && bicim[i] == QLatin1Char('.')) {
-        ++i;
-        hassasiyet = 0;
-        while (i < bicim.size() && bicim[i].isDigit())
-            hassasiyet = hassasiyet * 10 + bicim[i++].digitValue();
-    }
-    const QChar tur = i < bicim.size() ? bicim[i].toLower() : QLatin1Char('g');
-    const QString sonra = bicim.mid(i + 1);
-    const int ondalik = hassasiyet < 0 ? 2 : hassasiyet;
+    const Bicim::TPrintfBicimi p = Bicim::printfBicimi(bicim);
+    const int ondalik = p.hassasiyet < 0 ? 2 : p.hassasiyet;
     const QString kesir = ondalik > 0 ? QStringLiteral(".") + QString(ondalik, QLatin1Char('0')) : QString();
     QString sayi;
-    if (tur == QLatin1Char('n'))
+    if (p.tur == QLatin1Char('n'))
         sayi = QStringLiteral("#,##0") + kesir;
-    else if (tur == QLatin1Char('f'))
+    else if (p.tur == QLatin1Char('f'))
         sayi = QStringLiteral("0") + kesir;
-    else if (tur == QLatin1Char('d'))
+    else if (p.tur == QLatin1Char('d'))
         sayi = QStringLiteral("0");
-    else if (once.isEmpty() && sonra.isEmpty())
+    else if (p.once.isEmpty() && p.sonra.isEmpty())
         return QString();
     else
         sayi = QStringLiteral("General");
-    return literal(once) + sayi + literal(sonra);
+    return literal(p.once) + sayi + literal(p.sonra);
 }
 
-// Qt's short date picture of the locale, with two-digit day and month and the full year,
-// as Bicim::shortDate shows dates.
+// The short date as Bicim shows it, in the sheet's letters (month is "mm" there).
 QString yerelKisaTarih()
 {
-    const QString f = QLocale().dateFormat(QLocale::ShortFormat);
     QString out;
-    for (int i = 0; i < f.size();) {
-        const QChar c = f[i];
-        int n = 1;
-        while (i + n < f.size() && f[i + n] == c)
-            ++n;
-        if (c == QLatin1Char('d'))
-            out += n <= 2 ? QStringLiteral("dd") : QString(qMin(n, 4), QLatin1Char('d'));
-        else if (c == QLatin1Char('M'))
-            out += n <= 2 ? QStringLiteral("mm") : QString(qMin(n, 4), QLatin1Char('m'));
-        else if (c == QLatin1Char('y'))
-            out += QStringLiteral("yyyy");
+    for (const QChar c : Bicim::kisaTarihResmi()) {
+        if (c == QLatin1Char('M'))
+            out += QLatin1Char('m');
+        else if (c == QLatin1Char('d') || c == QLatin1Char('y'))
+            out += c;
         else if (c.isLetter())
-            out += literal(QString(n, c));
+            out += literal(QString(c));
         else
-            out += QString(n, c);
-        i += n;
+            out += c;
     }
     return out;
 }
@@ -400,7 +308,7 @@ QString TExcelAktarim::sayiBicimi(const QString &urunBicimi)
         return QString();
     if (urunBicimi.contains(QLatin1Char('%')))
         return printfCevir(urunBicimi);
-    const QStringList b = bolumler(urunBicimi);
+    const QStringList b = Bicim::resimBolumleri(urunBicimi);
     const QString arti = bolumCevir(b[0]);
     if (b.size() == 1 || (b.size() == 2 && b[1].isEmpty()))
         return arti;

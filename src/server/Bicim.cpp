@@ -69,30 +69,6 @@ QString group(const QString &digits, const QLocale &locale)
     return out;
 }
 
-QStringList sections(const QString &format)
-{
-    QStringList out;
-    QString cur;
-    QChar quote;
-    for (const QChar c : format) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            cur += c;
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-            cur += c;
-        } else if (c == QLatin1Char(';')) {
-            out.append(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    out.append(cur);
-    return out;
-}
-
 QString unquote(const QString &s)
 {
     QString out;
@@ -104,72 +80,20 @@ QString unquote(const QString &s)
 
 QString formatSection(const QString &section, double value, const QLocale &locale, bool &anyDigit)
 {
-    int first = -1, last = -1, point = -1;
-    bool thousands = false;
-    QChar quote;
-    for (int i = 0; i < section.size(); ++i) {
-        const QChar c = section[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
-            if (first < 0)
-                first = i;
-            last = i;
-        } else if (c == QLatin1Char('.') && point < 0 && (first >= 0 || i + 1 < section.size())) {
-            point = i;
-            if (first < 0)
-                first = i;
-            last = qMax(last, i);
-        } else if (c == QLatin1Char(',')) {
-            thousands = true;
-            if (first < 0)
-                first = i;
-            last = qMax(last, i);
-        }
-    }
-    if (first < 0) { // no digits at all: the section is plain text
-        anyDigit = false;
-        return unquote(section);
-    }
-    anyDigit = true;
-    int minInt = 0, minDec = 0, maxDec = 0;
-    for (int i = first; i <= last; ++i) {
-        const QChar c = section[i];
-        const bool afterPoint = point >= 0 && i > point;
-        if (c == QLatin1Char('0')) {
-            if (afterPoint) {
-                ++minDec;
-                ++maxDec;
-            } else {
-                ++minInt;
-            }
-        } else if (c == QLatin1Char('#') && afterPoint) {
-            ++maxDec;
-        }
-    }
-    // '0's after a '#' in the fraction still count as required from the first to the last '0'.
-    if (point >= 0) {
-        int lastZero = -1;
-        for (int i = point + 1; i <= last; ++i)
-            if (section[i] == QLatin1Char('0'))
-                lastZero = i - point;
-        minDec = qMax(minDec, lastZero);
-    }
+    const TResimBolumu r = resimBolumu(section);
+    anyDigit = r.rakamVar;
+    if (!r.rakamVar)
+        return r.onEk;
     QString ip, fp;
-    decimalDigits(value, maxDec, ip, fp);
-    while (fp.size() > minDec && fp.endsWith(QLatin1Char('0')))
+    decimalDigits(value, r.maxOndalik, ip, fp);
+    while (fp.size() > r.minOndalik && fp.endsWith(QLatin1Char('0')))
         fp.chop(1);
-    if (ip.size() < minInt)
-        ip = QString(minInt - ip.size(), QLatin1Char('0')) + ip;
-    QString number = thousands ? group(ip, locale) : ip;
+    if (ip.size() < r.minTam)
+        ip = QString(r.minTam - ip.size(), QLatin1Char('0')) + ip;
+    QString number = r.binlik ? group(ip, locale) : ip;
     if (!fp.isEmpty())
         number += locale.decimalPoint() + fp;
-    return unquote(section.left(first)) + number + unquote(section.mid(last + 1));
+    return r.onEk + number + r.sonEk;
 }
 
 // Delphi-style date picture -> Qt picture.
@@ -239,7 +163,7 @@ QString formatFloat(const QString &format, double value, const QLocale &locale)
         QString s = QString::number(value, 'g', 15);
         return s.replace(QLatin1Char('.'), locale.decimalPoint());
     }
-    const QStringList secs = sections(format);
+    const QStringList secs = resimBolumleri(format);
     bool anyDigit = true;
     if (value < 0 && secs.size() >= 2 && !secs[1].isEmpty())
         return formatSection(secs[1], value, locale, anyDigit);
@@ -257,36 +181,23 @@ QString formatFloat(const QString &format, double value, const QLocale &locale)
 
 QString formatPrintf(const QString &format, double value, const QLocale &locale)
 {
-    // %[width][.precision](n|f|d|g)
-    int i = int(format.indexOf(QLatin1Char('%')));
-    if (i < 0)
+    if (!format.contains(QLatin1Char('%')))
         return formatFloat(QString(), value, locale);
-    const QString prefix = format.left(i);
-    ++i;
-    int width = 0, precision = -1;
-    while (i < format.size() && format[i].isDigit())
-        width = width * 10 + format[i++].digitValue();
-    if (i < format.size() && format[i] == QLatin1Char('.')) {
-        ++i;
-        precision = 0;
-        while (i < format.size() && format[i].isDigit())
-            precision = precision * 10 + format[i++].digitValue();
-    }
-    const QChar kind = i < format.size() ? format[i].toLower() : QLatin1Char('g');
-    const QString suffix = format.mid(i + 1);
+    const TPrintfBicimi p = printfBicimi(format);
     QString body;
-    const int dec = precision < 0 ? 2 : precision;
-    if (kind == QLatin1Char('n'))
-        body = formatFloat(QStringLiteral(",0") + (dec > 0 ? QStringLiteral(".") + QString(dec, QLatin1Char('0')) : QString()), value, locale);
-    else if (kind == QLatin1Char('f'))
-        body = formatFloat(QStringLiteral("0") + (dec > 0 ? QStringLiteral(".") + QString(dec, QLatin1Char('0')) : QString()), value, locale);
-    else if (kind == QLatin1Char('d'))
+    const int dec = p.hassasiyet < 0 ? 2 : p.hassasiyet;
+    const QString kesir = dec > 0 ? QStringLiteral(".") + QString(dec, QLatin1Char('0')) : QString();
+    if (p.tur == QLatin1Char('n'))
+        body = formatFloat(QStringLiteral(",0") + kesir, value, locale);
+    else if (p.tur == QLatin1Char('f'))
+        body = formatFloat(QStringLiteral("0") + kesir, value, locale);
+    else if (p.tur == QLatin1Char('d'))
         body = QString::number(qint64(std::llround(value)));
     else
         body = formatFloat(QString(), value, locale);
-    if (body.size() < width)
-        body = QString(width - body.size(), QLatin1Char(' ')) + body;
-    return prefix + body + suffix;
+    if (body.size() < p.genislik)
+        body = QString(p.genislik - body.size(), QLatin1Char(' ')) + body;
+    return p.once + body + p.sonra;
 }
 
 QString formatDateTime(const QString &format, const QDateTime &value)
@@ -297,7 +208,7 @@ QString formatDateTime(const QString &format, const QDateTime &value)
 }
 
 namespace {
-QString fullShortPicture(const QLocale &locale)
+QString fullShortPictureImpl(const QLocale &locale)
 {
     // Day and month with two digits and the full year, as the users' systems show them.
     QString f = locale.dateFormat(QLocale::ShortFormat);
@@ -323,7 +234,7 @@ QString fullShortPicture(const QLocale &locale)
 
 QString shortDate(const QDate &date, const QLocale &locale)
 {
-    return date.isValid() ? locale.toString(date, fullShortPicture(locale)) : QString();
+    return date.isValid() ? locale.toString(date, kisaTarihResmi(locale)) : QString();
 }
 
 QString shortDateTime(const QDateTime &value, const QLocale &locale)
@@ -366,4 +277,112 @@ QString formatValue(const QVariant &value, const QString &format, const QLocale 
     }
 }
 
+QStringList resimBolumleri(const QString &format)
+{
+    QStringList out;
+    QString cur;
+    QChar quote;
+    for (const QChar c : format) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            cur += c;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            cur += c;
+        } else if (c == QLatin1Char(';')) {
+            out.append(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out.append(cur);
+    return out;
+}
+
+TResimBolumu resimBolumu(const QString &section)
+{
+    TResimBolumu r;
+    int first = -1, last = -1, point = -1;
+    QChar quote;
+    for (int i = 0; i < section.size(); ++i) {
+        const QChar c = section[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
+            if (first < 0)
+                first = i;
+            last = i;
+        } else if (c == QLatin1Char('.') && point < 0 && (first >= 0 || i + 1 < section.size())) {
+            point = i;
+            if (first < 0)
+                first = i;
+            last = qMax(last, i);
+        } else if (c == QLatin1Char(',')) {
+            r.binlik = true;
+            if (first < 0)
+                first = i;
+            last = qMax(last, i);
+        }
+    }
+    if (first < 0) {
+        r.onEk = unquote(section);
+        return r;
+    }
+    r.rakamVar = true;
+    int lastZero = 0;
+    for (int i = first; i <= last; ++i) {
+        const QChar c = section[i];
+        const bool afterPoint = point >= 0 && i > point;
+        if (c == QLatin1Char('0')) {
+            if (afterPoint) {
+                ++r.maxOndalik;
+                lastZero = i - point;
+            } else {
+                ++r.minTam;
+            }
+        } else if (c == QLatin1Char('#') && afterPoint) {
+            ++r.maxOndalik;
+        }
+    }
+    // A '0' after a '#' in the fraction makes every place up to it required.
+    r.minOndalik = lastZero;
+    r.onEk = unquote(section.left(first));
+    r.sonEk = unquote(section.mid(last + 1));
+    return r;
+}
+
+TPrintfBicimi printfBicimi(const QString &format)
+{
+    TPrintfBicimi p;
+    int i = int(format.indexOf(QLatin1Char('%')));
+    if (i < 0) {
+        p.once = format;
+        p.tur = QLatin1Char('g');
+        return p;
+    }
+    p.once = format.left(i);
+    ++i;
+    while (i < format.size() && format[i].isDigit())
+        p.genislik = p.genislik * 10 + format[i++].digitValue();
+    if (i < format.size() && format[i] == QLatin1Char('.')) {
+        ++i;
+        p.hassasiyet = 0;
+        while (i < format.size() && format[i].isDigit())
+            p.hassasiyet = p.hassasiyet * 10 + format[i++].digitValue();
+    }
+    p.tur = i < format.size() ? format[i].toLower() : QLatin1Char('g');
+    p.sonra = format.mid(i + 1);
+    return p;
+}
+
+QString kisaTarihResmi(const QLocale &locale) { return fullShortPictureImpl(locale); }
+
 } // namespace Bicim
+
