@@ -38,23 +38,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
+#include "DemoSirket.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-// One seeded demo company for the file; each test works on its own copy.
-const QString &sablonSirket()
-{
-    static QTemporaryDir dir;
-    static const QString file = [] {
-        const QString f = dir.filePath("sablon.db");
-        auto c = CompanyDb::openEmbedded(f);
-        CompanyDb::seed(*c, 200);
-        executeSql(*c, "PRAGMA wal_checkpoint(TRUNCATE)");
-        return f;
-    }();
-    return file;
-}
 
 struct TKullanici
 {

@@ -28,23 +28,11 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include "DemoSirket.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-// One seeded demo company for all tests of this file; each test works on its own copy.
-const QString &sablonSirket()
-{
-    static QTemporaryDir dir;
-    static const QString file = [] {
-        const QString f = dir.filePath("sablon.db");
-        auto c = CompanyDb::openEmbedded(f);
-        CompanyDb::seed(*c, 200);
-        executeSql(*c, "PRAGMA wal_checkpoint(TRUNCATE)");
-        return f;
-    }();
-    return file;
-}
 
 class Giris : public ::testing::Test
 {
