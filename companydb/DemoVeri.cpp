@@ -15,6 +15,7 @@
 // counted back from today. Every part of the company draws from its own generator stream, so
 // the catalogue does not change when the customer list does.
 
+#include "companydb/AramaMotoru.h"
 #include "companydb/CompanyDb.h"
 #include "companydb/DemoVeriTablolar.h"
 #include "server/DbError.h"
@@ -1020,6 +1021,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();
     }
+    CompanyDb::aramaIndeksiniKur(conn);
 
     ilerleme.bildir(97, "İstatistikler güncelleniyor");
     calistir(db, "PRAGMA analysis_limit = 1000");

@@ -61,6 +61,7 @@ std::shared_ptr<TEmbeddedProcedures> companyProcedures()
         auto p = std::make_shared<TEmbeddedProcedures>();
         varlikProsedurleriniKaydet(*p);
         girisProsedurleriniKaydet(*p);
+        aramaProsedurleriniKaydet(*p);
         return p;
     }();
     return procs;

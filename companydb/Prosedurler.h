@@ -7,3 +7,5 @@ class TEmbeddedProcedures;
 void girisProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_OnlineMusteri: the users the presence service lists in TB_ONLINE.
 void varlikProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_Liste, ap_ListeNew and the search panel's lists (ap_Marka, ap_AracMarka, ...).
+void aramaProsedurleriniKaydet(TEmbeddedProcedures &p);

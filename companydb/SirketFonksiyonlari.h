@@ -7,4 +7,6 @@ struct sqlite3;
 //   their Latin base letter, whether typed as Turkish letters or as their code-page folding
 //   (þ Þ Ý ý Ð ð). Lookups compare both sides through it. The second argument is accepted as
 //   the server's function has it and does not change the result.
+//   af_KosulIskonto(n, condition, brand, stock): rate n (1..4) of the discount condition, as the
+//   price view VW_SATIS applies it. af_IskontoKisiti(stock): the item's extra-discount limit.
 void registerCompanyFunctions(sqlite3 *db);
