@@ -1,4 +1,5 @@
 #include "app/DemoGiris.h"
+#include "catalogue/TAramaSayfasi.h"
 #include "app/TfrmGirisEkrani.h"
 #include "app/TfrmListeMain.h"
 #include "app/session/TBildirim.h"
@@ -53,6 +54,17 @@ class TSurucu : public QObject
 public:
     explicit TSurucu(TBilgi b) : QObject(qApp), m_b(std::move(b))
     {
+        if (!m_b.arama.isEmpty()) {
+            connect(&TBildirim::ornek(), &TBildirim::girisKabulEdildi, this, [this] {
+                QTimer::singleShot(500, this, [this] {
+                    for (QWidget *w : QApplication::topLevelWidgets())
+                        if (auto *ana = qobject_cast<TfrmListeMain *>(w)) {
+                            ana->tabArama->edtHizliArama->setText(m_b.arama);
+                            ana->tabArama->bul();
+                        }
+                });
+            });
+        }
         if (m_b.sayfa.isEmpty())
             return;
         // Long enough for the start-up, with its first customer, to have finished.
@@ -123,9 +135,17 @@ std::optional<TBilgi> ayikla(QStringList &args)
         sayfa = args[s + 1];
         args.remove(s, 2);
     }
+    QString arama;
+    const int a = args.indexOf(QStringLiteral("--demo-search"));
+    if (a > 0 && a + 1 < args.size()) {
+        arama = args[a + 1];
+        args.remove(a, 2);
+    }
     std::optional<TBilgi> b = girisAyikla(args);
-    if (b)
+    if (b) {
         b->sayfa = sayfa;
+        b->arama = arama;
+    }
     return b;
 }
 

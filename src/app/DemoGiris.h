@@ -7,7 +7,8 @@
 // submits the login window by itself and answers the first customer lookup with its first row,
 // so that the logged-in main window can be shown without anyone at the keyboard.
 // MODE: "bayi" or 1 (customer login, the default), "plasiyer" or 0 (representative login).
-// "--demo-page BUTTON" then presses a tool button of the main window (btnFinans, btnSatisDestek, ...).
+// "--demo-page BUTTON" then presses a tool button of the main window (btnFinans, btnSatisDestek, ...);
+// "--demo-search TEXT" runs a quick search.
 namespace DemoGiris {
 
 struct TBilgi
@@ -17,6 +18,7 @@ struct TBilgi
     int terminal = 1;
     int girisSekli = 1;
     QString sayfa; // object name of a tool button pressed after the start-up
+    QString arama; // "--demo-search TEXT": a quick search run after the start-up
     QString hata;  // the option's value was malformed
 };
 

@@ -21,6 +21,7 @@
 #include "analyses/TStokSayfasi.h"
 #include "basket/SepetDurumu.h"
 #include "basket/TSepetSayfasi.h"
+#include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaSayfasi.h"
 #include "catalogue/TKatalogSayfasi.h"
 #include "catalogue/TOemFiyatlarSayfasi.h"
@@ -270,6 +271,7 @@ void TfrmListeMain::olustur()
     pgcWorkArea = new QStackedWidget(orta);
     pgcWorkArea->setObjectName(QStringLiteral("pgcWorkArea"));
     tabArama = new TAramaSayfasi(pgcWorkArea);
+    connect(tabArama, &TAramaSayfasi::sayfaIstendi, this, &TfrmListeMain::btnAramaClick);
     tabSepet = new TSepetSayfasi(pgcWorkArea);
     tabSiparis = new TSiparisSayfasi(pgcWorkArea);
     tabStok = new TStokSayfasi(pgcWorkArea);
@@ -570,6 +572,13 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
         degistir.exec();
     }
     m_girisYapildi = true;
+    // The search page works on the connection the login opened. The embedded file cannot lose its
+    // link, and reopening it before every search would throw away the search engine's warm state.
+    tabArama->kur(m_dm->dbSirket(), *m_kullanici, m_ayarlar->CompanyBr);
+    tabArama->baglantiKontrol = [this] {
+        return m_ayarlar->ZEQHost || m_dm->dbSirket().kind() == TBaglantiTuru::Sqlite || m_dm->BaglantiKontrol();
+    };
+    tabArama->aktifDakika = [this] { return aktifDakika(); };
     Q_EMIT b.girisKabulEdildi();
     Q_EMIT b.girisMesajlariIstendi();
     if (m_kullanici->temsilciMi() && !(m_secim && m_secim->ilkSecim())) {
@@ -578,6 +587,7 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
     }
     haklariUygula();
     sirketAyarlariniOku();
+    tabArama->grdAramaModel->setMuadilVarYok(m_ayarlar->MuadilVarYok);
     Q_EMIT b.aramaGridiHazirlansin();
     temsilciListeleriniDoldur();
     AppUserKontrol();

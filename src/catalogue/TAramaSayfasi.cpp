@@ -1,5 +1,22 @@
 #include "catalogue/TAramaSayfasi.h"
-#include "server/GridModel.h"
+#include "app/session/TBildirim.h"
+#include "catalogue/TAramaGrid.h"
+#include "common/Yardimci.h"
+#include "server/Bicim.h"
+#include "server/Query.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QMenu>
+#include <QSignalBlocker>
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -145,17 +162,82 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     btnBul = new QPushButton(QStringLiteral("Bul"), pnlKriter);
     btnBul->setObjectName(QStringLiteral("btnBul"));
     btnBul->setDefault(true);
-    auto *btnTemizle = new QPushButton(QStringLiteral("Temizle"), pnlKriter);
+    btnTemizle = new QPushButton(QStringLiteral("Temizle"), pnlKriter);
     btnTemizle->setObjectName(QStringLiteral("btnTemizle"));
     connect(btnTemizle, &QPushButton::clicked, this, &TAramaSayfasi::temizle);
     dugmeler->addWidget(btnBul);
     dugmeler->addWidget(btnTemizle);
     kriter->addLayout(dugmeler);
-    auto *diger = new QLabel(QStringLiteral("Marka, grup, araç ve stok durumu seçimleri: ") + Hazirlaniyor, pnlKriter);
-    diger->setWordWrap(true);
-    diger->setEnabled(false);
-    kriter->addSpacing(8);
-    kriter->addWidget(diger);
+    auto etiketli = [this, kriter](const QString &etiket, auto *w, const char *ad) {
+        w->setObjectName(QString::fromLatin1(ad));
+        auto *l = new QLabel(etiket, pnlKriter);
+        l->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(ad).mid(3));
+        kriter->addWidget(l);
+        kriter->addWidget(w);
+        return w;
+    };
+    cmbMarka = etiketli(QStringLiteral("Tedarikçi"), new QComboBox(pnlKriter), "cmbMarka");
+    cmbAracMarka = etiketli(QStringLiteral("Araç Marka"), new QComboBox(pnlKriter), "cmbAracMarka");
+    cmbModel = etiketli(QStringLiteral("Araç Model"), new QComboBox(pnlKriter), "cmbModel");
+    cmbAna = etiketli(QStringLiteral("Ana Ürün Grubu"), new QComboBox(pnlKriter), "cmbAna");
+    cmbAlt1 = etiketli(QStringLiteral("Alt Ürün Grubu 1"), new QComboBox(pnlKriter), "cmbAlt1");
+    cmbAlt2 = etiketli(QStringLiteral("Alt Ürün Grubu 2"), new QComboBox(pnlKriter), "cmbAlt2");
+    cmbDurum = etiketli(QStringLiteral("Stok Durumu"), new QComboBox(pnlKriter), "cmbDurum");
+    const struct
+    {
+        const char *deger, *aciklama, *simge;
+    } durumlar[] = {{" ", "", ""},          {"S1", "Var", "1VAR"},        {"S2", "Kritik", "2KRT"},
+                    {"S3", "Tedarik Sürecinde", "3YOL"}, {"S4", "Sipariş İle", "4SU"}, {"S5", "Yok", "5YOK"},
+                    {"S6", "Arayınız", "3ARA"}};
+    for (const auto &d : durumlar)
+        cmbDurum->addItem(AramaSimge::stokDurumu(QString::fromLatin1(d.simge)), QString::fromUtf8(d.aciklama),
+                          QString::fromLatin1(d.deger));
+    cmbDurum->setCurrentIndex(-1);
+    edtOrjinalKodu = etiketli(QStringLiteral("Orjinal Kodu"), new QLineEdit(pnlKriter), "edtOrjinalKodu");
+    edtGrupKodu = etiketli(QStringLiteral("Grup Kodu"), new QLineEdit(pnlKriter), "edtGrupKodu");
+    for (QWidget *w : {static_cast<QWidget *>(edtOrjinalKodu), static_cast<QWidget *>(edtGrupKodu)}) {
+        w->hide();
+        pnlKriter->findChild<QLabel *>(QStringLiteral("lbl") + w->objectName().mid(3))->hide();
+    }
+    auto *secimler = new QHBoxLayout;
+    chkKmp = new QCheckBox(QStringLiteral("Kampanya"), pnlKriter);
+    chkKmp->setObjectName(QStringLiteral("chkKmp"));
+    chkYeni = new QCheckBox(QStringLiteral("Yeni Ürün"), pnlKriter);
+    chkYeni->setObjectName(QStringLiteral("chkYeni"));
+    chkLDYedek = new QCheckBox(QStringLiteral("Motor"), pnlKriter);
+    chkLDYedek->setObjectName(QStringLiteral("chkLDYedek"));
+    chkLDYedek->hide();
+    secimler->addWidget(chkKmp);
+    secimler->addWidget(chkYeni);
+    secimler->addWidget(chkLDYedek);
+    kriter->addLayout(secimler);
+    edtMuadil = new QLineEdit(pnlKriter);
+    edtMuadil->setObjectName(QStringLiteral("edtMuadil"));
+    edtMuadil->hide();
+    edtTamamlayici = new QLineEdit(pnlKriter);
+    edtTamamlayici->setObjectName(QStringLiteral("edtTamamlayici"));
+    edtTamamlayici->hide();
+    btnOnceki = new QPushButton(QStringLiteral("<"), pnlKriter);
+    btnOnceki->setObjectName(QStringLiteral("btnOnceki"));
+    btnOnceki->setToolTip(QStringLiteral("Önceki Aramalar"));
+    btnOnceki->setFixedWidth(28);
+    dugmeler->insertWidget(0, btnOnceki);
+    connect(btnOnceki, &QPushButton::clicked, this, &TAramaSayfasi::oncekiArama);
+    connect(btnBul, &QPushButton::clicked, this, &TAramaSayfasi::bul);
+    connect(edtHizliArama, &QLineEdit::returnPressed, this, &TAramaSayfasi::bul);
+    connect(edtHizliArama, &QLineEdit::textEdited, this, [this](const QString &s) {
+        const QString b = QLocale().toUpper(s);
+        if (b != s) {
+            const int p = edtHizliArama->cursorPosition();
+            edtHizliArama->setText(b);
+            edtHizliArama->setCursorPosition(p);
+        }
+    });
+    connect(cmbAracMarka, &QComboBox::currentTextChanged, this, &TAramaSayfasi::modelleriYukle);
+    connect(cmbAna, &QComboBox::currentTextChanged, this, [this](const QString &s) {
+        if (!s.isEmpty())
+            altGruplariYukle();
+    });
     kriter->addStretch();
     govde->addWidget(pnlKriter);
 
@@ -169,48 +251,322 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     ledHaber->setVisible(false);
     orta->addWidget(ledHaber);
     auto *sonuc = altSayfalarOlustur("pgcArama", {}, this);
-    grdArama = liste(sonuc, "grdArama", &grdAramaModel);
-    grdAramaModel->setColumns({
-        {QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu"), 140},
-        {QStringLiteral("STOK_ADI"), QStringLiteral("Ürün Adı"), 300},
-        {QStringLiteral("URETICI_KODU"), QStringLiteral("Üretici Kodu"), 120},
-        {QStringLiteral("MARKA"), QStringLiteral("Marka"), 110},
-        {QStringLiteral("STOK_DURUM"), QStringLiteral("Stok Durumu"), 100},
-        {QStringLiteral("LISTE_FIAT"), QStringLiteral("Liste Fiyatı"), 100},
-    });
+    grdArama = liste(sonuc, "grdArama");
+    grdAramaModel = new TAramaGridModel(grdArama);
+    grdArama->setModel(grdAramaModel);
+    grdArama->horizontalHeader()->setFixedHeight(35);
+    grdArama->horizontalHeader()->setSectionsMovable(false);
+    grdArama->installEventFilter(this);
+    grdArama->setContextMenuPolicy(Qt::CustomContextMenu);
+    mnuArama = new QMenu(grdArama);
+    auto *kopyala = mnuArama->addAction(QStringLiteral("Stok Kodu Kopyala"), this, &TAramaSayfasi::stokKoduKopyala);
+    kopyala->setObjectName(QStringLiteral("actStokKoduKopyala"));
+    kopyala->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    kopyala->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    grdArama->addAction(kopyala);
+    connect(grdArama, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { mnuArama->popup(grdArama->viewport()->mapToGlobal(p)); });
     grdAramaModel->applyWidths(grdArama);
     sonuc->addTab(grdArama, QStringLiteral("Stok Listesi"));
     sonuc->addTab(hazirlaniyorSayfasi(QStringLiteral("OEM Numaraları"), sonuc), QStringLiteral("OEM Numaraları"));
     orta->addWidget(sonuc, 1);
     govde->addLayout(orta, 1);
 
-    pnlIskonto = new QGroupBox(QStringLiteral("Fiyat Bilgisi"), this);
+    pnlIskonto = new QGroupBox(QStringLiteral("Ürün Bilgileri (F12)"), this);
     pnlIskonto->setObjectName(QStringLiteral("pnlIskonto"));
-    pnlIskonto->setFixedWidth(220);
-    auto *fiyat = new QVBoxLayout(pnlIskonto);
-    auto *fiyatNot = new QLabel(QStringLiteral("Seçili ürünün fiyat ve iskontoları burada gösterilir."), pnlIskonto);
-    fiyatNot->setWordWrap(true);
-    fiyatNot->setEnabled(false);
-    fiyat->addWidget(fiyatNot);
-    fiyat->addStretch();
+    pnlIskonto->setFixedWidth(240);
+    auto *fiyat = new QFormLayout(pnlIskonto);
+    auto deger = [this, fiyat](const QString &etiket, const char *ad) {
+        auto *l = new QLabel(pnlIskonto);
+        l->setObjectName(QString::fromLatin1(ad));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        fiyat->addRow(etiket, l);
+        return l;
+    };
+    m_bilgiListeFiat = deger(QStringLiteral("Liste Fiyatı"), "lblListeFiat");
+    for (int i = 0; i < 7; ++i)
+        m_bilgiOran[std::size_t(i)] = deger(QStringLiteral("İsk %1").arg(i + 1), "lblOran");
+    m_bilgiNet = deger(QStringLiteral("Net Maliyet"), "lblNetMaliyet");
+    m_bilgiKdvliNet = deger(QStringLiteral("Kdvli Net Maliyet"), "lblKdvliNetMaliyet");
+    memBilgi = new QPlainTextEdit(pnlIskonto);
+    memBilgi->setObjectName(QStringLiteral("memBilgi"));
+    memBilgi->setReadOnly(true);
+    memBilgi->setContextMenuPolicy(Qt::NoContextMenu);
+    memBilgi->installEventFilter(this);
+    fiyat->addRow(memBilgi);
+    connect(grdArama->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &i) { urunBilgisiGoster(i.row()); });
     pnlIskonto->setVisible(false);
     govde->addWidget(pnlIskonto);
 
     yerlesim->addLayout(govde, 1);
+
+    TBildirim &b = TBildirim::ornek();
+    connect(&b, &TBildirim::aramaListeleriIstendi, this, &TAramaSayfasi::listeleriYukle);
+    connect(&b, &TBildirim::musteriDegisti, this, &TAramaSayfasi::musteriDegisti);
 }
 
 void TAramaSayfasi::setKampanyaRengi(const QColor &renk)
 {
+    grdAramaModel->kampanyaRengi = renk;
     QPalette p = m_lblKampanya->palette();
     p.setColor(QPalette::Window, renk);
     m_lblKampanya->setPalette(p);
 }
 
+void TAramaSayfasi::kur(TConnection &conn, const TProgramUser &user, const QString &sirket)
+{
+    m_conn = &conn;
+    m_user = &user;
+    m_sirket = sirket;
+    grdAramaModel->baglanti = &conn;
+}
+
+const TRecordSet &TAramaSayfasi::sonuc() const { return grdAramaModel->recordSet(); }
+
+TAramaKriteri TAramaSayfasi::kriter() const
+{
+    TAramaKriteri k;
+    k.metin = edtHizliArama->text();
+    k.marka = cmbMarka->currentText();
+    k.aracMarka = cmbAracMarka->currentText();
+    k.aracModel = cmbModel->currentText();
+    auto grup = [](const QComboBox *c, int &index, QString &deger, QString &metin) {
+        index = c->currentIndex();
+        if (index >= 0) {
+            deger = c->currentData().toString();
+            metin = c->currentText();
+        }
+    };
+    grup(cmbAna, k.anaIndex, k.anaDeger, k.anaMetin);
+    grup(cmbAlt1, k.alt1Index, k.alt1Deger, k.alt1Metin);
+    grup(cmbAlt2, k.alt2Index, k.alt2Deger, k.alt2Metin);
+    grup(cmbDurum, k.durumIndex, k.durumDeger, k.durumAciklama);
+    k.kampanya = chkKmp->isChecked();
+    k.yeni = chkYeni->isChecked();
+    k.ldYedek = chkLDYedek->isChecked();
+    k.muadil = edtMuadil->text();
+    k.tamamlayici = edtTamamlayici->text();
+    k.orjinalKodu = edtOrjinalKodu->text();
+    k.grupKodu = edtGrupKodu->text();
+    return k;
+}
+
+void TAramaSayfasi::sayfayiGoster()
+{
+    if (!isVisible())
+        Q_EMIT sayfaIstendi();
+    hizliAramaOdakla();
+    altSayfaGoster(QStringLiteral("Stok Listesi"));
+}
+
+void TAramaSayfasi::bul()
+{
+    btnBul->setEnabled(false);
+    // The button comes back whatever happens below; errors go on to the window's handler.
+    struct Geri
+    {
+        QPushButton *b;
+        ~Geri() { b->setEnabled(true); }
+    } geri{btnBul};
+    m_gecmis.imleciSifirla();
+    sayfayiGoster();
+    if (!m_conn || !m_user)
+        return;
+    if (baglantiKontrol)
+        baglantiKontrol();
+    const TAramaKriteri k = kriter();
+    if (!AramaKurallari::kriterVar(k)) {
+        MesajGoster(AramaKurallari::KriterYok, 1);
+        return;
+    }
+    grdAramaModel->setRecordSet({});
+    TQuery q(*m_conn);
+    AramaKurallari::aramaHazirla(q, prosedur, k, m_sirket, *m_user);
+    const TRecordSet r = q.open();
+    grdAramaModel->setRecordSet(r);
+    urunBilgisiGoster(r.isEmpty() ? -1 : 0);
+    if (r.isEmpty()) {
+        const QString m = AramaKurallari::bulunamadiMesaji(k);
+        if (!m.isEmpty())
+            MesajGoster(m, 1);
+        edtHizliArama->setFocus();
+    } else {
+        grdArama->setFocus();
+        grdArama->setCurrentIndex(grdAramaModel->index(0, 0));
+    }
+    AramaKurallari::aramaKaydet(*m_conn, *m_user, AramaKurallari::kisitMetni(k), r.recordCount(),
+                                aktifDakika ? aktifDakika() : 0);
+    if (k.muadil.isEmpty())
+        m_gecmis.ekle(TAramaGecmisi::kriterden(k));
+}
+
+void TAramaSayfasi::oncekiArama()
+{
+    const TAramaGecmisi::Kayit &g = m_gecmis.geri();
+    edtHizliArama->setText(g.metin);
+    chkKmp->setChecked(g.kampanya);
+    chkYeni->setChecked(g.yeni);
+    cmbMarka->setCurrentIndex(cmbMarka->findText(g.marka));
+    cmbAracMarka->setCurrentIndex(cmbAracMarka->findText(g.aracMarka));
+    cmbModel->setCurrentIndex(cmbModel->findText(g.aracModel));
+    cmbDurum->setCurrentIndex(g.durumIndex);
+    edtGrupKodu->setText(g.grupKodu);
+    edtOrjinalKodu->setText(g.orjinalKodu);
+}
+
+void TAramaSayfasi::musteriDegisti()
+{
+    if (!m_conn || !m_user)
+        return;
+    if (AramaKurallari::kriterVar(kriter()))
+        bul();
+    else
+        temizle();
+}
+
+void TAramaSayfasi::stokKoduKopyala()
+{
+    const QModelIndex i = grdArama->currentIndex();
+    if (!i.isValid())
+        return;
+    QApplication::clipboard()->setText(grdAramaModel->data(i, Qt::DisplayRole).toString());
+}
+
+namespace {
+
+// A text list: one empty entry, then the first column of the rows.
+void metinListesi(QComboBox *c, const TRecordSet &r, int sutun = 0)
+{
+    const QSignalBlocker b(c);
+    c->clear();
+    c->addItem(QString());
+    for (int i = 0; i < r.recordCount(); ++i)
+        c->addItem(r.cell(i, sutun).toString());
+    c->setCurrentIndex(-1);
+}
+
+// A value/description list; a query without rows leaves the list as it was.
+void degerListesi(QComboBox *c, const TRecordSet &r)
+{
+    if (r.isEmpty() || r.fieldCount() < 2)
+        return;
+    const QSignalBlocker b(c);
+    c->clear();
+    for (int i = 0; i < r.recordCount(); ++i)
+        c->addItem(r.cell(i, 1).toString(), r.cell(i, 0).toString());
+    c->setCurrentIndex(-1);
+}
+
+} // namespace
+
+void TAramaSayfasi::listeleriYukle()
+{
+    if (!m_conn)
+        return;
+    const TRecordSet marka = openQuery(*m_conn, QStringLiteral("EXEC ap_Marka"));
+    metinListesi(cmbMarka, marka, qMax(0, marka.fieldIndex(QStringLiteral("MARKA"))));
+    metinListesi(cmbAracMarka, openQuery(*m_conn, QStringLiteral("EXEC ap_AracMarka")));
+    degerListesi(cmbAna, openQuery(*m_conn, QStringLiteral("EXEC ap_AnaKategori")));
+}
+
+void TAramaSayfasi::modelleriYukle()
+{
+    cmbModel->clear();
+    cmbModel->setCurrentIndex(-1);
+    const QString marka = cmbAracMarka->currentText();
+    if (!m_conn || marka.isEmpty())
+        return;
+    const TRecordSet r =
+        openQuery(*m_conn, QStringLiteral("EXEC ap_AracModel :MARKA"), {{QStringLiteral("MARKA"), marka}});
+    const QSignalBlocker b(cmbModel);
+    for (int i = 0; i < r.recordCount(); ++i)
+        cmbModel->addItem(r.cell(i, 0).toString());
+    cmbModel->setCurrentIndex(-1);
+}
+
+void TAramaSayfasi::altGruplariYukle()
+{
+    cmbAlt1->clear();
+    cmbAlt1->setCurrentIndex(-1);
+    if (!m_conn)
+        return;
+    degerListesi(cmbAlt1, openQuery(*m_conn, QStringLiteral("EXEC ap_AltKategori :KOD"),
+                                    {{QStringLiteral("KOD"), cmbAna->currentData().toString() + QLatin1Char('%')}}));
+}
+
+void TAramaSayfasi::altGrup2Yukle()
+{
+    if (m_conn)
+        degerListesi(cmbAlt2, openQuery(*m_conn, QStringLiteral("EXEC ap_AltKategori2")));
+}
+
 void TAramaSayfasi::temizle()
 {
-    edtHizliArama->clear();
+    for (QLineEdit *e : {edtHizliArama, edtMuadil, edtTamamlayici, edtGrupKodu, edtOrjinalKodu})
+        e->clear();
+    cmbMarka->setCurrentIndex(-1);
+    cmbAracMarka->setCurrentIndex(-1);
+    for (QCheckBox *c : {chkKmp, chkYeni, chkLDYedek})
+        c->setChecked(false);
+    for (QComboBox *c : {cmbModel, cmbAna, cmbDurum, cmbAlt2})
+        c->setCurrentIndex(-1);
+    cmbAlt1->clear();
+    cmbModel->clear();
     grdAramaModel->setRecordSet({});
+    urunBilgisiGoster(-1);
+    sayfayiGoster();
+    m_gecmis.imleciSifirla();
 }
+
+void TAramaSayfasi::urunBilgisiGoster(int row)
+{
+    const bool var = row >= 0 && row < grdAramaModel->rowCount();
+    auto para = [this, row, var](const char *alan) {
+        return var ? Bicim::formatFloat(QStringLiteral(",0.00;-,0.00"),
+                                        grdAramaModel->alan(row, QString::fromLatin1(alan)).toDouble())
+                   : QString();
+    };
+    m_bilgiListeFiat->setText(para("liste_fiat"));
+    auto *form = qobject_cast<QFormLayout *>(pnlIskonto->layout());
+    for (int i = 0; i < 7; ++i) {
+        QLabel *l = m_bilgiOran[std::size_t(i)];
+        l->setText(para(QStringLiteral("ORAN%1").arg(i + 1).toLatin1().constData()));
+        // A rate is shown only while its grid column is.
+        const QString sutun = i < 4 ? QStringLiteral("oran%1").arg(i + 1) : QStringLiteral("ORAN%1").arg(i + 1);
+        form->setRowVisible(l, grdAramaModel->visibleColumnOf(sutun) >= 0);
+    }
+    m_bilgiNet->setText(para("netmaliyet"));
+    m_bilgiKdvliNet->setText(para("KDVNETMALIYET"));
+    QString bilgi;
+    if (var && m_conn) {
+        const TRecordSet r = openQuery(*m_conn, QStringLiteral("select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOK_KODU"),
+                                       {{QStringLiteral("STOK_KODU"), grdAramaModel->alan(row, QStringLiteral("STOK_KODU"))}});
+        if (!r.isEmpty())
+            bilgi = r.cell(0, 0).toString();
+    }
+    memBilgi->setPlainText(bilgi);
+}
+
+bool TAramaSayfasi::eventFilter(QObject *o, QEvent *e)
+{
+    // The information text is for reading only: it cannot be copied out.
+    if (o == memBilgi) {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->matches(QKeySequence::Copy))
+            return true;
+        if (e->type() == QEvent::KeyRelease && !QApplication::clipboard()->text().isEmpty())
+            QApplication::clipboard()->clear();
+    }
+    // While the grid has the focus, Enter belongs to the grid, not to "Bul".
+    if (o == grdArama) {
+        if (e->type() == QEvent::FocusIn)
+            btnBul->setDefault(false);
+        else if (e->type() == QEvent::FocusOut)
+            btnBul->setDefault(true);
+    }
+    return TCalismaSayfasi::eventFilter(o, e);
+}
+
 
 void TAramaSayfasi::hizliAramaOdakla()
 {

@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include "DemoSirket.h"
+#include "catalogue/TAramaGrid.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,0 +1,39 @@
+#pragma once
+#include "server/GridModel.h"
+
+class TConnection;
+
+// Small painted icons of the result grid's coded values.
+namespace AramaSimge {
+QIcon stokDurumu(const QString &deger); // "1VAR" "2KRT" "3YOL" "4SU" "3ARA" "5YOK"; null otherwise
+QHash<QString, QIcon> stokDurumlari();
+QIcon nokta(const QColor &renk);
+} // namespace AramaSimge
+
+// The search result grid's model: the result columns, their hints, the balance colours and the
+// campaign row colour.
+class TAramaGridModel : public TGridModel
+{
+    Q_OBJECT
+public:
+    explicit TAramaGridModel(QObject *parent = nullptr);
+
+    static const QColor BakiyeVar;  // balance above 0
+    static const QColor BakiyeYok;  // 0, negative or empty
+
+    QColor kampanyaRengi = QColor(198, 255, 198);
+    bool muadilVarYok = false;
+    TConnection *baglanti = nullptr; // for the note hint; none: no note hint
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // Hint of a cell, empty when it has none.
+    QString ipucu(int row, int visibleColumn) const;
+    // Field value of a row, case-insensitive; invalid when the result lacks the field.
+    QVariant alan(int row, const QString &field) const;
+
+    // Equivalents icons follow the company's MUADILVARYOK setting.
+    void setMuadilVarYok(bool on);
+    static QVector<TGridColumn> sutunlar(bool muadilVarYok);
+};

@@ -1,0 +1,217 @@
+// The search page on a copy of the demo company: criteria rule, result grid, log and history.
+#include "DemoSirket.h"
+#include "app/session/TProgramUser.h"
+#include "catalogue/TAramaGrid.h"
+#include "catalogue/TAramaKurallari.h"
+#include "catalogue/TAramaSayfasi.h"
+#include "common/KayitliEtkilesim.h"
+#include "server/Query.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QComboBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AramaSayfasi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString f = m_dir.filePath(QStringLiteral("arama.db"));
+        ASSERT_TRUE(demoSirketKopyala(f));
+        m_db = CompanyDb::openEmbedded(f);
+        m_user.CariKodu = openQuery(*m_db, QStringLiteral("SELECT CARI_KOD FROM TB_CARISABIT ORDER BY CARI_KOD LIMIT 1"))
+                              .cell(0, 0)
+                              .toString();
+        m_user.TerninalNo = 3;
+        m_sayfa.kur(*m_db, m_user, QStringLiteral("Pirendo"));
+        m_sayfa.aktifDakika = [] { return 7; };
+        // Some text that finds rows: the first item's code.
+        m_kod = openQuery(*m_db, QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT ORDER BY ID LIMIT 1"))
+                    .cell(0, 0)
+                    .toString();
+    }
+    qint64 logSayisi() { return openQuery(*m_db, QStringLiteral("SELECT COUNT(*) FROM TB_ARAMA")).cell(0, 0).toLongLong(); }
+    void ara(const QString &metin)
+    {
+        m_sayfa.edtHizliArama->setText(metin);
+        m_sayfa.bul();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TConnection> m_db;
+    TProgramUser m_user;
+    TAramaSayfasi m_sayfa;
+    TKayitliEtkilesim m_etkilesim;
+    QString m_kod;
+};
+
+TEST_F(AramaSayfasi, KriterYokkenHicbirSeyCalismazVeKaydedilmez)
+{
+    const qint64 once = logSayisi();
+    m_sayfa.bul();
+    EXPECT_EQ(m_etkilesim.mesajlar(), QStringList{QStringLiteral("En az bir kriter seçmelisiniz...")});
+    EXPECT_EQ(m_etkilesim.son()->mesajTuru, 1);
+    EXPECT_EQ(logSayisi(), once);
+    EXPECT_EQ(m_sayfa.grdAramaModel->rowCount(), 0);
+    EXPECT_TRUE(m_sayfa.btnBul->isEnabled());
+    EXPECT_EQ(m_sayfa.gecmis().kayit(3), TAramaGecmisi::Kayit{});
+}
+
+TEST_F(AramaSayfasi, MetinAramasiGrideDolarVeBirKayitYazar)
+{
+    const qint64 once = logSayisi();
+    ara(m_kod);
+    const int satir = m_sayfa.grdAramaModel->rowCount();
+    EXPECT_GT(satir, 0);
+    EXPECT_TRUE(m_etkilesim.mesajlar().isEmpty());
+    ASSERT_EQ(logSayisi(), once + 1);
+    const TRecordSet log = openQuery(*m_db, QStringLiteral("SELECT KULLID, TERMINALNO, KISIT1, SONUC, AKTIFSURE "
+                                                           "FROM TB_ARAMA ORDER BY ID DESC LIMIT 1"));
+    EXPECT_EQ(log.cell(0, 0).toString(), m_user.CariKodu);
+    EXPECT_EQ(log.cell(0, 1).toInt(), 3);
+    EXPECT_EQ(log.cell(0, 2).toString(), QStringLiteral("[Hızlı Arama]->{") + m_kod + QStringLiteral("} "));
+    EXPECT_EQ(log.cell(0, 3).toInt(), satir);
+    EXPECT_EQ(log.cell(0, 4).toDouble(), 7.0);
+    EXPECT_TRUE(m_sayfa.btnBul->isEnabled());
+}
+
+TEST_F(AramaSayfasi, BulunamayanAramaMesajVerirVeSifirlaKaydedilir)
+{
+    m_sayfa.chkKmp->setChecked(true);
+    ara(QStringLiteral("QQZZXXQQ"));
+    EXPECT_EQ(m_sayfa.grdAramaModel->rowCount(), 0);
+    EXPECT_EQ(m_etkilesim.mesajlar(),
+              QStringList{QStringLiteral(" Kampanyalı  QQZZXXQQ aramalı  ürün bulunamadı.. ")});
+    EXPECT_EQ(openQuery(*m_db, QStringLiteral("SELECT SONUC, KISIT1 FROM TB_ARAMA ORDER BY ID DESC LIMIT 1")).cell(0, 1),
+              QStringLiteral("[Hızlı Arama]->{QQZZXXQQ} [Kampanya]->{x} "));
+}
+
+TEST_F(AramaSayfasi, BesAramadanSonDorduKalirGeriAdimlarDoner)
+{
+    for (const char *m : {"A1", "A2", "A3", "A4", "A5"})
+        ara(QString::fromLatin1(m));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(m_sayfa.gecmis().kayit(i).metin, QStringLiteral("A%1").arg(i + 2));
+    QStringList adimlar;
+    for (int i = 0; i < 5; ++i) {
+        m_sayfa.oncekiArama();
+        adimlar << m_sayfa.edtHizliArama->text();
+    }
+    EXPECT_EQ(adimlar, (QStringList{"A5", "A4", "A3", "A2", "A5"}));
+}
+
+TEST_F(AramaSayfasi, MetinBuyukHarfVeKirpilmadanGider)
+{
+    // Typing turns the text to upper case; the search sends it as it stands, spaces included.
+    m_sayfa.edtHizliArama->setText(QString());
+    m_sayfa.edtHizliArama->textEdited(QStringLiteral("fren "));
+    EXPECT_EQ(m_sayfa.edtHizliArama->text(), QStringLiteral("FREN "));
+    m_sayfa.bul();
+    EXPECT_EQ(m_sayfa.gecmis().kayit(3).metin, QStringLiteral("FREN "));
+    EXPECT_EQ(openQuery(*m_db, QStringLiteral("SELECT KISIT1 FROM TB_ARAMA ORDER BY ID DESC LIMIT 1")).cell(0, 0),
+              QStringLiteral("[Hızlı Arama]->{FREN } "));
+}
+
+TEST_F(AramaSayfasi, MuadilAramasiKaydedilirAmaGecmiseGirmez)
+{
+    const qint64 once = logSayisi();
+    m_sayfa.edtMuadil->setText(QStringLiteral("X"));
+    m_sayfa.bul();
+    EXPECT_EQ(logSayisi(), once + 1);
+    EXPECT_EQ(m_sayfa.gecmis().kayit(3), TAramaGecmisi::Kayit{});
+}
+
+TEST_F(AramaSayfasi, ListelerYuklenirIlkDurumSayilir)
+{
+    m_sayfa.listeleriYukle();
+    ASSERT_GT(m_sayfa.cmbMarka->count(), 1);
+    EXPECT_EQ(m_sayfa.cmbMarka->itemText(0), QString());
+    EXPECT_EQ(m_sayfa.cmbMarka->currentIndex(), -1);
+    ASSERT_GT(m_sayfa.cmbAna->count(), 1);
+    EXPECT_FALSE(AramaKurallari::kriterVar(m_sayfa.kriter()));
+    m_sayfa.cmbDurum->setCurrentIndex(0);
+    const TAramaKriteri k = m_sayfa.kriter();
+    EXPECT_TRUE(AramaKurallari::kriterVar(k));
+    EXPECT_EQ(AramaKurallari::grupParametreleri(k, QStringLiteral("Pirendo")).stokDurum, QStringLiteral(" "));
+    m_sayfa.cmbAna->setCurrentIndex(0);
+    EXPECT_EQ(AramaKurallari::grupParametreleri(m_sayfa.kriter(), QStringLiteral("Pirendo")).anaGrup, QString());
+    m_sayfa.cmbAna->setCurrentIndex(1);
+    EXPECT_EQ(AramaKurallari::grupParametreleri(m_sayfa.kriter(), QStringLiteral("Pirendo")).anaGrup,
+              m_sayfa.cmbAna->itemData(1).toString() + QStringLiteral("%"));
+    m_sayfa.temizle();
+    EXPECT_FALSE(AramaKurallari::kriterVar(m_sayfa.kriter()));
+}
+
+TEST(AramaKurallari, ProfilKurallariVeKisit)
+{
+    TAramaKriteri k;
+    k.orjinalKodu = QStringLiteral("OK");
+    k.grupKodu = QStringLiteral("GK");
+    k.ldYedek = true;
+    k.durumIndex = 2;
+    k.durumDeger = QStringLiteral("S2");
+    k.durumAciklama = QStringLiteral("Kritik");
+    EXPECT_EQ(AramaKurallari::grupParametreleri(k, QStringLiteral("Dorvin")).anaGrup, QStringLiteral("OK"));
+    EXPECT_EQ(AramaKurallari::grupParametreleri(k, QStringLiteral("velkaro")).altGrup1, QStringLiteral("GK"));
+    EXPECT_EQ(AramaKurallari::grupParametreleri(k, QStringLiteral("Ostrem")).altGrup2, QStringLiteral("MOTOR"));
+    EXPECT_EQ(AramaKurallari::grupParametreleri(k, QStringLiteral("Pirendo")).altGrup2, QString());
+    EXPECT_EQ(AramaKurallari::kisitMetni(k),
+              QStringLiteral("[Stok Durumu]->{Kritik} [Orjinal Kodu]->{OK} [Grup Kodu]->{GK} "));
+}
+
+TEST(AramaGrid, BakiyeRenkleriKampanyaSatiriVeIpuclari)
+{
+    TAramaGridModel m;
+    TRecordSet::Builder b({QStringLiteral("stok_kodu"), QStringLiteral("stok_bakiye"), QStringLiteral("KAMPANYA"),
+                           QStringLiteral("stok_durum")});
+    b.addRow({QStringLiteral("A"), 0, 2, QStringLiteral("1VAR")});
+    b.addRow({QStringLiteral("B"), 1, 0, QStringLiteral("XYZ")});
+    b.addRow({QStringLiteral("C"), QVariant(), 0, QStringLiteral("5YOK")});
+    m.setColumnVisible(QStringLiteral("stok_bakiye"), true);
+    m.setRecordSet(b.finish());
+    const int bakiye = m.visibleColumnOf(QStringLiteral("stok_bakiye"));
+    const int kmp = m.visibleColumnOf(QStringLiteral("KAMPANYA"));
+    const int durum = m.visibleColumnOf(QStringLiteral("stok_durum"));
+    const int kod = m.visibleColumnOf(QStringLiteral("stok_kodu"));
+    EXPECT_EQ(m.data(m.index(0, bakiye), Qt::BackgroundRole).value<QColor>(), TAramaGridModel::BakiyeYok);
+    EXPECT_EQ(m.data(m.index(1, bakiye), Qt::BackgroundRole).value<QColor>(), TAramaGridModel::BakiyeVar);
+    EXPECT_EQ(m.data(m.index(2, bakiye), Qt::BackgroundRole).value<QColor>(), TAramaGridModel::BakiyeYok);
+    EXPECT_EQ(m.data(m.index(0, kod), Qt::BackgroundRole).value<QColor>(), m.kampanyaRengi);
+    EXPECT_FALSE(m.data(m.index(1, kod), Qt::BackgroundRole).isValid());
+    EXPECT_EQ(m.ipucu(0, kmp), QStringLiteral("Yüzde Kampanyası"));
+    EXPECT_EQ(m.ipucu(0, durum), QStringLiteral("Stok Var"));
+    EXPECT_EQ(m.ipucu(1, durum), QString());
+    EXPECT_FALSE(m.data(m.index(1, durum), Qt::DecorationRole).isValid());
+    EXPECT_TRUE(m.data(m.index(2, durum), Qt::DecorationRole).isValid());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AramaSayfasi, KopyalaOdakHucreyiFiyatIpucuSatirlariAyirir)
+{
+    ara(m_kod);
+    ASSERT_GT(m_sayfa.grdAramaModel->rowCount(), 0);
+    const int fiyat = m_sayfa.grdAramaModel->visibleColumnOf(QStringLiteral("LISTE_FIAT"));
+    const QModelIndex i = m_sayfa.grdAramaModel->index(0, fiyat);
+    m_sayfa.grdArama->setCurrentIndex(i);
+    m_sayfa.stokKoduKopyala();
+    EXPECT_EQ(QApplication::clipboard()->text(), m_sayfa.grdAramaModel->data(i).toString());
+    EXPECT_NE(QApplication::clipboard()->text(), m_kod);
+    const QString ipucu = m_sayfa.grdAramaModel->data(i, Qt::ToolTipRole).toString();
+    EXPECT_FALSE(ipucu.isEmpty());
+    EXPECT_FALSE(ipucu.contains(QLatin1Char('\r')));
+    EXPECT_FALSE(m_sayfa.findChild<QLabel *>(QStringLiteral("lblListeFiat"))->text().isEmpty());
+}
+
+} // namespace
