@@ -575,6 +575,7 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
     // The search page works on the connection the login opened. The embedded file cannot lose its
     // link, and reopening it before every search would throw away the search engine's warm state.
     tabArama->kur(m_dm->dbSirket(), *m_kullanici, m_ayarlar->CompanyBr);
+    tabArama->ayarlar = m_ayarlar;
     tabArama->baglantiKontrol = [this] {
         return m_ayarlar->ZEQHost || m_dm->dbSirket().kind() == TBaglantiTuru::Sqlite || m_dm->BaglantiKontrol();
     };

@@ -1,6 +1,8 @@
 #include "catalogue/TAramaSayfasi.h"
 #include "app/session/TBildirim.h"
+#include "app/session/TProperties.h"
 #include "catalogue/TAramaGrid.h"
+#include "catalogue/TKolonAyar.h"
 #include "common/Yardimci.h"
 #include "server/Bicim.h"
 #include "server/Query.h"
@@ -264,6 +266,8 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     kopyala->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     kopyala->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     grdArama->addAction(kopyala);
+    mnuArama->addAction(QStringLiteral("Alan Ayarları"), this, &TAramaSayfasi::kolonAyarlariAc)
+        ->setObjectName(QStringLiteral("actAlanAyarlari"));
     connect(grdArama, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { mnuArama->popup(grdArama->viewport()->mapToGlobal(p)); });
     grdAramaModel->applyWidths(grdArama);
@@ -304,6 +308,30 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     TBildirim &b = TBildirim::ornek();
     connect(&b, &TBildirim::aramaListeleriIstendi, this, &TAramaSayfasi::listeleriYukle);
     connect(&b, &TBildirim::musteriDegisti, this, &TAramaSayfasi::musteriDegisti);
+    connect(&b, &TBildirim::kolonAyarlariIstendi, this, &TAramaSayfasi::kolonAyarlariniUygula);
+}
+
+void TAramaSayfasi::kolonAyarlariniUygula()
+{
+    if (!m_conn || !m_user)
+        return;
+    GetGridValues(*m_conn, *m_user, *grdAramaModel, ayarlar ? ayarlar->StokDurum : 1);
+    grdAramaModel->applyWidths(grdArama);
+    // The rates of the product panel follow their grid columns.
+    urunBilgisiGoster(grdArama->currentIndex().row());
+}
+
+void TAramaSayfasi::kolonAyarlariAc()
+{
+    if (!m_conn || !m_user)
+        return;
+    QStringList isk;
+    if (ayarlar)
+        isk = {ayarlar->IskKolon1, ayarlar->IskKolon2, ayarlar->IskKolon3, ayarlar->IskKolon4,
+               ayarlar->IskKolon5, ayarlar->IskKolon6, ayarlar->IskKolon7};
+    TfrmKolonAyar f(*m_conn, *m_user, isk, this);
+    if (f.exec() == QDialog::Accepted)
+        kolonAyarlariniUygula();
 }
 
 void TAramaSayfasi::setKampanyaRengi(const QColor &renk)

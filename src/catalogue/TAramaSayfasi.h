@@ -11,6 +11,7 @@ class QPlainTextEdit;
 class TAramaGridModel;
 class TConnection;
 class TProgramUser;
+class TProperties;
 class TRecordSet;
 class QPushButton;
 class QToolButton;
@@ -83,6 +84,10 @@ public:
     // Colour of campaign rows, shown in the legend.
     void setKampanyaRengi(const QColor &renk);
 
+    // Settings object: number of stock-state columns and the discount names of the column
+    // settings. None: one state column and the default names.
+    const TProperties *ayarlar = nullptr;
+
 Q_SIGNALS:
     // The search wants the work area to show this page and press "Arama".
     void sayfaIstendi();
@@ -95,6 +100,8 @@ public Q_SLOTS:
     void temizle();          // F3
     void hizliAramaOdakla(); // Ctrl+F and the "Arama" button
     void resimGoster();      // Ctrl+R: picture of the selected product (filled by the pictures)
+    void kolonAyarlariniUygula(); // the user's column settings onto the grid and the product panel
+    void kolonAyarlariAc();       // "Alan Ayarları": the settings dialog, applied again after saving
 
 protected:
     void showEvent(QShowEvent *e) override;
