@@ -3,6 +3,7 @@
 // resident memory during one export (the list itself is built before measuring), and the
 // largest growth of the heap in use seen while the rows are written.
 // The last files stay in the temporary folder (velunor_bench_excel.xls/.xlsx) to be opened.
+#include "BenchMain.h"
 #include "common/ExcelAktarim.h"
 
 #include <QApplication>
@@ -134,12 +135,5 @@ BENCHMARK(BM_ExcelXls)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    QApplication app(argc, argv);
-    liste(); // built before any measurement
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchMain(argc, argv, [] { liste(); }); // built before any measurement
 }

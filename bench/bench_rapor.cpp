@@ -1,4 +1,5 @@
 // Report engine: a 20-page account statement laid out and written to PDF (target: under 1 s).
+#include "BenchMain.h"
 #include "common/Rapor.h"
 
 #include <QApplication>
@@ -61,11 +62,5 @@ BENCHMARK(BM_EkstrePdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchMain(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Opening a large record set from the embedded database and showing it through the grid model.
 // Data: bench/data/recordset.db, made on first run (100,000 rows).
+#include "BenchMain.h"
 #include "server/Connection.h"
 #include "server/GridModel.h"
 #include "server/Query.h"
@@ -118,11 +119,5 @@ BENCHMARK(BM_FormatAllCells)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchMain(argc, argv);
 }

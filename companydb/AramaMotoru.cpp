@@ -1,4 +1,5 @@
 #include "companydb/AramaMotoru.h"
+#include "companydb/SirketFonksiyonlari.h"
 #include "server/DbError.h"
 #include "server/RecordSet.h"
 
@@ -90,26 +91,6 @@ sqlite3 *tutamak(TConnection &conn)
     if (!db)
         throw TDbError(Islem, QString(), QStringLiteral("Stok arama yalnız gömülü şirket veritabanında çalışır."));
     return db;
-}
-
-QChar katla(QChar c)
-{
-    switch (c.unicode()) {
-    case u'ş': case u'Ş': case u'þ': case u'Þ':
-        return QLatin1Char('S');
-    case u'ı': case u'İ': case u'ý': case u'Ý': case u'i':
-        return QLatin1Char('I');
-    case u'ğ': case u'Ğ': case u'ð': case u'Ð':
-        return QLatin1Char('G');
-    case u'ü': case u'Ü':
-        return QLatin1Char('U');
-    case u'ö': case u'Ö':
-        return QLatin1Char('O');
-    case u'ç': case u'Ç':
-        return QLatin1Char('C');
-    default:
-        return c.toUpper();
-    }
 }
 
 // Codes and names are almost always ASCII: fold those bytes directly.
@@ -516,7 +497,7 @@ std::string normal(const QString &text)
     QString s;
     s.reserve(text.size());
     for (QChar c : text) {
-        const QChar k = katla(c);
+        const QChar k = karsilastirmaHarfi(c);
         if (k.isLetterOrNumber())
             s.append(k);
     }

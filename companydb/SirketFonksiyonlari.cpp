@@ -3,8 +3,6 @@
 #include <QString>
 #include <sqlite3.h>
 
-namespace {
-
 QChar karsilastirmaHarfi(QChar c)
 {
     switch (c.unicode()) {
@@ -24,6 +22,8 @@ QChar karsilastirmaHarfi(QChar c)
         return c.toUpper();
     }
 }
+
+namespace {
 
 void fnEngChange(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QChar>
 struct sqlite3;
 
 // The company database's own SQL functions on an embedded connection (the T-SQL built-ins come
@@ -10,3 +11,6 @@ struct sqlite3;
 //   af_KosulIskonto(n, condition, brand, stock): rate n (1..4) of the discount condition, as the
 //   price view VW_SATIS applies it. af_IskontoKisiti(stock): the item's extra-discount limit.
 void registerCompanyFunctions(sqlite3 *db);
+
+// One letter in the comparable form of af_EngChange; the search text uses the same folding.
+QChar karsilastirmaHarfi(QChar c);
