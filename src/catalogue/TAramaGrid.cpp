@@ -10,21 +10,21 @@ namespace AramaSimge {
 
 namespace {
 
-QPixmap tuval()
+QPixmap tuval(int boy = 14)
 {
-    QPixmap p(14, 14);
+    QPixmap p(boy, boy);
     p.fill(Qt::transparent);
     return p;
 }
 
-QIcon yuvarlak(const QColor &renk, const QString &harf = {})
+QIcon yuvarlak(const QColor &renk, const QString &harf = {}, int boy = 14)
 {
-    QPixmap p = tuval();
+    QPixmap p = tuval(boy);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(renk.darker(140), 1));
     g.setBrush(renk);
-    g.drawEllipse(QRectF(1.5, 1.5, 11, 11));
+    g.drawEllipse(QRectF(1.5, 1.5, boy - 3, boy - 3));
     if (!harf.isEmpty()) {
         QFont f = g.font();
         f.setPixelSize(9);
@@ -57,18 +57,22 @@ QIcon kare(const QColor &renk, const QString &harf)
 
 QIcon nokta(const QColor &renk) { return yuvarlak(renk); }
 
-QHash<QString, QIcon> stokDurumlari()
+QHash<QString, QIcon> stokDurumlari(bool buyuk)
 {
     // The legend of the page uses the same colours.
-    static const QHash<QString, QIcon> h = {
-        {QStringLiteral("1VAR"), yuvarlak(QColor(0x2e, 0x9e, 0x4f))},
-        {QStringLiteral("2KRT"), yuvarlak(QColor(0xf0, 0x9a, 0x1a))},
-        {QStringLiteral("3YOL"), yuvarlak(QColor(0x2f, 0x7c, 0xc9))},
-        {QStringLiteral("4SU"), yuvarlak(QColor(0x8a, 0x5c, 0xc0))},
-        {QStringLiteral("3ARA"), yuvarlak(QColor(0x90, 0x90, 0x90))},
-        {QStringLiteral("5YOK"), yuvarlak(QColor(0xd2, 0x3a, 0x2e))},
+    auto set = [](int boy) {
+        return QHash<QString, QIcon>{
+            {QStringLiteral("1VAR"), yuvarlak(QColor(0x2e, 0x9e, 0x4f), {}, boy)},
+            {QStringLiteral("2KRT"), yuvarlak(QColor(0xf0, 0x9a, 0x1a), {}, boy)},
+            {QStringLiteral("3YOL"), yuvarlak(QColor(0x2f, 0x7c, 0xc9), {}, boy)},
+            {QStringLiteral("4SU"), yuvarlak(QColor(0x8a, 0x5c, 0xc0), {}, boy)},
+            {QStringLiteral("3ARA"), yuvarlak(QColor(0x90, 0x90, 0x90), {}, boy)},
+            {QStringLiteral("5YOK"), yuvarlak(QColor(0xd2, 0x3a, 0x2e), {}, boy)},
+        };
     };
-    return h;
+    static const QHash<QString, QIcon> kucuk = set(14);
+    static const QHash<QString, QIcon> iri = set(22);
+    return buyuk ? iri : kucuk;
 }
 
 QIcon stokDurumu(const QString &deger) { return stokDurumlari().value(deger); }
@@ -178,7 +182,46 @@ QVector<TGridColumn> TAramaGridModel::sutunlar(bool muadilVarYok)
 void TAramaGridModel::setMuadilVarYok(bool on)
 {
     muadilVarYok = on;
-    setColumns(sutunlar(on));
+    QVector<TGridColumn> c = sutunlar(on);
+    ozellestirmeleriUygula(c);
+    setColumns(std::move(c));
+}
+
+const QStringList &TAramaGridModel::iskontoAlanlari()
+{
+    static const QStringList l = {QStringLiteral("oran1"), QStringLiteral("oran2"), QStringLiteral("oran3"),
+                                  QStringLiteral("oran4"), QStringLiteral("ORAN5"), QStringLiteral("ORAN6"),
+                                  QStringLiteral("ORAN7")};
+    return l;
+}
+
+void TAramaGridModel::ozellestirmeleriUygula(QVector<TGridColumn> &sutunlar) const
+{
+    const QStringList &alanlar = iskontoAlanlari();
+    for (TGridColumn &c : sutunlar) {
+        const int i = alanlar.indexOf(c.field);
+        if (i >= 0)
+            c.caption = i < m_iskAdlari.size() && !m_iskAdlari[i].isEmpty() ? m_iskAdlari[i]
+                                                                            : QStringLiteral("İSK %1").arg(i + 1);
+        if (c.field.startsWith(QLatin1String("stok_durum")))
+            c.icons = AramaSimge::stokDurumlari(m_buyukSimge);
+    }
+}
+
+void TAramaGridModel::setIskontoAdlari(const QStringList &adlar)
+{
+    m_iskAdlari = adlar;
+    QVector<TGridColumn> c = columns();
+    ozellestirmeleriUygula(c);
+    setColumns(std::move(c));
+}
+
+void TAramaGridModel::setBuyukSimgeler(bool buyuk)
+{
+    m_buyukSimge = buyuk;
+    QVector<TGridColumn> c = columns();
+    ozellestirmeleriUygula(c);
+    setColumns(std::move(c));
 }
 
 QVariant TAramaGridModel::alan(int row, const QString &field) const
@@ -204,7 +247,7 @@ QVariant TAramaGridModel::data(const QModelIndex &index, int role) const
             return v;
         const QString f = columnAt(index.column()).field;
         if (role == Qt::FontRole) {
-            if (f.compare(QLatin1String("KDVNETMALIYET"), Qt::CaseInsensitive) == 0) {
+            if (f.compare(QLatin1String("KDVNETMALIYET"), Qt::CaseInsensitive) == 0 || kalinAlanlar.contains(f)) {
                 QFont k;
                 k.setBold(true);
                 return k;
@@ -268,7 +311,7 @@ QString TAramaGridModel::ipucu(int row, int visibleColumn) const
                 return {};
             return StokNotGetir(*baglanti, alan(row, QStringLiteral("stok_kodu")).toString());
         }
-        if (f == QLatin1String("LISTE_FIAT")) {
+        if (f == QLatin1String("LISTE_FIAT") || f == QLatin1String("KDVLILISTEFIAT")) {
             TRecordSet r = recordSet();
             r.setRecNo(row);
             return ListeFiyatiIpucu(fiyatIpucuSatiri(r)).replace(QLatin1Char('\r'), QLatin1Char('\n'));

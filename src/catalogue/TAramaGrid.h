@@ -1,12 +1,15 @@
 #pragma once
 #include "server/GridModel.h"
+#include <QSet>
+#include <QStringList>
 
 class TConnection;
 
 // Small painted icons of the result grid's coded values.
 namespace AramaSimge {
 QIcon stokDurumu(const QString &deger); // "1VAR" "2KRT" "3YOL" "4SU" "3ARA" "5YOK"; null otherwise
-QHash<QString, QIcon> stokDurumlari();
+// buyuk: the large set some companies use (22 px instead of 14).
+QHash<QString, QIcon> stokDurumlari(bool buyuk = false);
 QIcon nokta(const QColor &renk);
 } // namespace AramaSimge
 
@@ -33,7 +36,25 @@ public:
     // Field value of a row, case-insensitive; invalid when the result lacks the field.
     QVariant alan(int row, const QString &field) const;
 
-    // Equivalents icons follow the company's MUADILVARYOK setting.
+    // Equivalents icons follow the company's MUADILVARYOK setting. The discount captions and the
+    // icon size stay as they were set.
     void setMuadilVarYok(bool on);
     static QVector<TGridColumn> sutunlar(bool muadilVarYok);
+
+    // Captions of the seven discount columns (ISK1NAME..ISK7NAME); an empty name keeps "İSK n".
+    void setIskontoAdlari(const QStringList &adlar);
+    const QStringList &iskontoAdlari() const { return m_iskAdlari; }
+    // Stock-state icons from the large set.
+    void setBuyukSimgeler(bool buyuk);
+    bool buyukSimgeler() const { return m_buyukSimge; }
+    // Fields drawn in bold (the VAT-included net cost always is).
+    QSet<QString> kalinAlanlar;
+
+    // Result fields of the seven discount columns, in order.
+    static const QStringList &iskontoAlanlari();
+
+private:
+    QStringList m_iskAdlari;
+    bool m_buyukSimge = false;
+    void ozellestirmeleriUygula(QVector<TGridColumn> &c) const;
 };

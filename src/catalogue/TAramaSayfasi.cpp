@@ -1,8 +1,12 @@
 #include "catalogue/TAramaSayfasi.h"
 #include "app/session/TBildirim.h"
+#include "app/session/TProgramUser.h"
 #include "app/session/TProperties.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TKolonAyar.h"
+#include "catalogue/TTedarikciListesi.h"
+#include "common/ExcelAktarim.h"
+#include "companydb/CompanyDb.h"
 #include "common/Yardimci.h"
 #include "server/Bicim.h"
 #include "server/Query.h"
@@ -30,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,7 +75,7 @@ QPixmap nokta(const QColor &renk)
     return p;
 }
 
-QWidget *lejantOgesi(const QString &metin, const QColor &renk, QWidget *parent)
+QWidget *lejantKutusu(const QString &metin, const QColor &renk, QWidget *parent)
 {
     auto *w = new QWidget(parent);
     auto *l = new QHBoxLayout(w);
@@ -139,8 +144,12 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
         {"Arayınız..", QColor(0x90, 0x90, 0x90)},        {"Stok Yok", QColor(0xd2, 0x3a, 0x2e)},
         {"Tamamlayıcısı var", QColor(0x1f, 0x9e, 0x9a)}, {"Muadili var", QColor(0xc9, 0xa2, 0x27)},
     };
-    for (const auto &o : ogeler)
-        lejant->addWidget(lejantOgesi(QString::fromUtf8(o.metin), o.renk, pnlLejant));
+    for (const auto &o : ogeler) {
+        const QString m = QString::fromUtf8(o.metin);
+        QWidget *w = lejantKutusu(m, o.renk, pnlLejant);
+        m_lejant.insert(m, w);
+        lejant->addWidget(w);
+    }
     m_lblKampanya = new QLabel(QStringLiteral(" Kampanyalı ürünler "), pnlLejant);
     m_lblKampanya->setObjectName(QStringLiteral("pnlKampanyaliUrunler"));
     m_lblKampanya->setAutoFillBackground(true);
@@ -179,6 +188,14 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
         return w;
     };
     cmbMarka = etiketli(QStringLiteral("Tedarikçi"), new QComboBox(pnlKriter), "cmbMarka");
+    // The label opens the full brand list.
+    lblTedarikci = pnlKriter->findChild<QLabel *>(QStringLiteral("lblMarka"));
+    lblTedarikci->setObjectName(QStringLiteral("lblTedarikci"));
+    lblTedarikci->setToolTip(QStringLiteral("Tüm Liste için Tıklayınız"));
+    lblTedarikci->setCursor(Qt::PointingHandCursor);
+    lblTedarikci->setText(QStringLiteral("<a href=\"#\" style=\"color:palette(window-text)\">Tedarikçi</a>"));
+    lblTedarikci->setTextInteractionFlags(Qt::NoTextInteraction);
+    lblTedarikci->installEventFilter(this);
     cmbAracMarka = etiketli(QStringLiteral("Araç Marka"), new QComboBox(pnlKriter), "cmbAracMarka");
     cmbModel = etiketli(QStringLiteral("Araç Model"), new QComboBox(pnlKriter), "cmbModel");
     cmbAna = etiketli(QStringLiteral("Ana Ürün Grubu"), new QComboBox(pnlKriter), "cmbAna");
@@ -260,19 +277,20 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     grdArama->horizontalHeader()->setSectionsMovable(false);
     grdArama->installEventFilter(this);
     grdArama->setContextMenuPolicy(Qt::CustomContextMenu);
-    mnuArama = new QMenu(grdArama);
-    auto *kopyala = mnuArama->addAction(QStringLiteral("Stok Kodu Kopyala"), this, &TAramaSayfasi::stokKoduKopyala);
-    kopyala->setObjectName(QStringLiteral("actStokKoduKopyala"));
-    kopyala->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    kopyala->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    grdArama->addAction(kopyala);
-    mnuArama->addAction(QStringLiteral("Alan Ayarları"), this, &TAramaSayfasi::kolonAyarlariAc)
-        ->setObjectName(QStringLiteral("actAlanAyarlari"));
-    connect(grdArama, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { mnuArama->popup(grdArama->viewport()->mapToGlobal(p)); });
+    grdAramaMenusu();
+    connect(grdArama, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        menuGuncelle();
+        mnuArama->popup(grdArama->viewport()->mapToGlobal(p));
+    });
+    connect(grdArama, &QAbstractItemView::doubleClicked, this, &TAramaSayfasi::gridCiftTiklandi);
     grdAramaModel->applyWidths(grdArama);
     sonuc->addTab(grdArama, QStringLiteral("Stok Listesi"));
-    sonuc->addTab(hazirlaniyorSayfasi(QStringLiteral("OEM Numaraları"), sonuc), QStringLiteral("OEM Numaraları"));
+    QWidget *oem = oemSayfasi(sonuc);
+    sonuc->addTab(oem, QStringLiteral("OEM Numaraları"));
+    connect(sonuc, &QTabWidget::currentChanged, this, [this, sonuc, oem](int i) {
+        if (sonuc->widget(i) == oem)
+            oemNumaralariGoster();
+    });
     orta->addWidget(sonuc, 1);
     govde->addLayout(orta, 1);
 
@@ -289,7 +307,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     };
     m_bilgiListeFiat = deger(QStringLiteral("Liste Fiyatı"), "lblListeFiat");
     for (int i = 0; i < 7; ++i)
-        m_bilgiOran[std::size_t(i)] = deger(QStringLiteral("İsk %1").arg(i + 1), "lblOran");
+        m_bilgiOran[std::size_t(i)] = deger(QStringLiteral("İSK %1").arg(i + 1), "lblOran");
     m_bilgiNet = deger(QStringLiteral("Net Maliyet"), "lblNetMaliyet");
     m_bilgiKdvliNet = deger(QStringLiteral("Kdvli Net Maliyet"), "lblKdvliNetMaliyet");
     memBilgi = new QPlainTextEdit(pnlIskonto);
@@ -309,7 +327,306 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     connect(&b, &TBildirim::aramaListeleriIstendi, this, &TAramaSayfasi::listeleriYukle);
     connect(&b, &TBildirim::musteriDegisti, this, &TAramaSayfasi::musteriDegisti);
     connect(&b, &TBildirim::kolonAyarlariIstendi, this, &TAramaSayfasi::kolonAyarlariniUygula);
+    connect(&b, &TBildirim::sirketProfiliIstendi, this, &TAramaSayfasi::sirketProfiliniUygula);
+    connect(&b, &TBildirim::aramaGridiHazirlansin, this, [this] {
+        if (ayarlar)
+            iskontoAdlariniAyarla({ayarlar->IskKolon1, ayarlar->IskKolon2, ayarlar->IskKolon3, ayarlar->IskKolon4,
+                                   ayarlar->IskKolon5, ayarlar->IskKolon6, ayarlar->IskKolon7});
+    });
+    m_isitma.setMaxThreadCount(1);
 }
+
+void TAramaSayfasi::grdAramaMenusu()
+{
+    mnuArama = new QMenu(grdArama);
+    mnuArama->setObjectName(QStringLiteral("mnuArama"));
+    // Shortcuts work while the grid has the focus. Ctrl+R is the main window's own key.
+    auto oge = [this](QAction *&a, const char *ad, const QString &metin, auto isleyici, QKeySequence kisayol = {},
+                      bool gorunur = true) {
+        a = mnuArama->addAction(metin, this, isleyici);
+        a->setObjectName(QString::fromLatin1(ad));
+        a->setVisible(gorunur);
+        if (!kisayol.isEmpty()) {
+            a->setShortcut(kisayol);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            if (kisayol != QKeySequence(Qt::CTRL | Qt::Key_R))
+                grdArama->addAction(a);
+        }
+    };
+    auto satir = [this](auto islem) {
+        return [this, islem] {
+            const int r = seciliSatir();
+            if (r >= 0)
+                islem(satirAlani(r, QStringLiteral("stok_kodu")), satirAlani(r, QStringLiteral("stok_adi")));
+        };
+    };
+    oge(actTakipListesi, "actTakipListesi", QStringLiteral("Takip Listesine Ekle"),
+        satir([this](const QString &k, const QString &a) {
+            if (takipListesineEkle)
+                takipListesineEkle(k, a);
+        }));
+    oge(actAlanAyarlari, "actAlanAyarlari", QStringLiteral("Alan Ayarları"), &TAramaSayfasi::kolonAyarlariAc);
+    oge(actResimGoster, "actResimGoster", QStringLiteral("Resim Göster"), &TAramaSayfasi::resimGoster,
+        QKeySequence(Qt::CTRL | Qt::Key_R));
+    oge(actMuadilGoster, "actMuadilGoster", QStringLiteral("Muadillerini Göster"), &TAramaSayfasi::muadilleriGoster,
+        QKeySequence(Qt::CTRL | Qt::Key_D));
+    oge(actTamamlayiciGoster, "actTamamlayiciGoster", QStringLiteral("Tamamlayıcı Ürünleri Göster"),
+        satir([this](const QString &k, const QString &) {
+            if (tamamlayicilar)
+                tamamlayicilar(k);
+        }),
+        {}, false);
+    oge(actExcel, "actExcel", QStringLiteral("Excel'e Aktar"), [this] { TExcelAktarim::aktar(*grdAramaModel, this); }, {},
+        false);
+    oge(actCariStokHareket, "actCariStokHareket", QStringLiteral("Cari Bazda Stok Hareket"),
+        satir([this](const QString &k, const QString &a) {
+            if (stokHareket)
+                stokHareket(k, a, true);
+        }),
+        QKeySequence(Qt::CTRL | Qt::Key_W));
+    oge(actStokHareket, "actStokHareket", QStringLiteral("Stok Hareket"),
+        satir([this](const QString &k, const QString &a) {
+            if (stokHareket)
+                stokHareket(k, a, false);
+        }),
+        QKeySequence(Qt::CTRL | Qt::Key_Q), false);
+    oge(actStokKoduKopyala, "actStokKoduKopyala", QStringLiteral("Stok Kodu Kopyala"), &TAramaSayfasi::stokKoduKopyala,
+        QKeySequence(Qt::CTRL | Qt::Key_C));
+    oge(actStokSiparisBakiye, "actStokSiparisBakiye", QStringLiteral("Stok Bazında Sipariş Bakiyelerini Göster"),
+        satir([this](const QString &k, const QString &) {
+            if (stokSiparisBakiyeleri)
+                stokSiparisBakiyeleri(k);
+        }),
+        {}, false);
+    oge(actCariSiparisBakiye, "actCariSiparisBakiye", QStringLiteral("Cari Bazında Sipariş Bakiyelerini Göster"),
+        [this] {
+            if (cariSiparisBakiyeleri)
+                cariSiparisBakiyeleri();
+        },
+        {}, false);
+    connect(mnuArama, &QMenu::aboutToShow, this, &TAramaSayfasi::menuGuncelle);
+    menuGuncelle();
+}
+
+void TAramaSayfasi::menuGuncelle()
+{
+    actTakipListesi->setEnabled(bool(takipListesineEkle));
+    actResimGoster->setEnabled(bool(resimAc));
+    actTamamlayiciGoster->setEnabled(bool(tamamlayicilar));
+    actCariStokHareket->setEnabled(bool(stokHareket));
+    // Enabled exactly while shown (and wired).
+    actStokHareket->setEnabled(actStokHareket->isVisible() && stokHareket);
+    actStokSiparisBakiye->setEnabled(bool(stokSiparisBakiyeleri));
+    actCariSiparisBakiye->setEnabled(bool(cariSiparisBakiyeleri));
+}
+
+QWidget *TAramaSayfasi::oemSayfasi(QWidget *parent)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QStringLiteral("tabOem"));
+    auto *l = new QVBoxLayout(w);
+    auto *ust = new QFormLayout;
+    auto kutu = [w](const char *ad) {
+        auto *e = new QLineEdit(w);
+        e->setObjectName(QString::fromLatin1(ad));
+        e->setReadOnly(true);
+        e->setMaximumWidth(420);
+        return e;
+    };
+    edtOemStokKodu = kutu("edtOemStokKodu");
+    edtOemStokAdi = kutu("edtOemStokAdi");
+    ust->addRow(QStringLiteral("Stok Kodu"), edtOemStokKodu);
+    ust->addRow(QStringLiteral("Stok Adı"), edtOemStokAdi);
+    l->addLayout(ust);
+    grdOem = liste(w, "grdOem", &grdOemModel);
+    grdOemModel->setColumns({{QStringLiteral("BILGI"), QStringLiteral("Oem Numaraları"), 260}});
+    grdOem->horizontalHeader()->setStretchLastSection(true);
+    grdOem->installEventFilter(this);
+    // Enter and a double click act on the result list's current row.
+    connect(grdOem, &QAbstractItemView::doubleClicked, this, [this] { sepeteGonder(); });
+    l->addWidget(grdOem, 1);
+    return w;
+}
+
+bool TAramaSayfasi::sonucVar() const { return grdAramaModel->rowCount() > 0; }
+
+int TAramaSayfasi::seciliSatir() const
+{
+    if (!sonucVar())
+        return -1;
+    const int r = grdArama->currentIndex().row();
+    return r >= 0 ? r : 0;
+}
+
+QString TAramaSayfasi::satirAlani(int row, const QString &alan) const
+{
+    return grdAramaModel->alan(row, alan).toString();
+}
+
+TDurumSutunlari TAramaSayfasi::durumSutunlari() const
+{
+    TDurumSutunlari d;
+    const QString ek[] = {QString(), QStringLiteral("1"), QStringLiteral("2")};
+    for (std::size_t i = 0; i < 3; ++i) {
+        d.durum[i] = grdAramaModel->visibleColumnOf(QStringLiteral("stok_durum") + ek[i]) >= 0;
+        d.bakiye[i] = grdAramaModel->visibleColumnOf(QStringLiteral("stok_bakiye") + ek[i]) >= 0;
+    }
+    return d;
+}
+
+void TAramaSayfasi::sepeteGonder()
+{
+    const int r = seciliSatir();
+    if (r >= 0 && sepeteEkle)
+        sepeteEkle(satirAlani(r, QStringLiteral("stok_kodu")));
+}
+
+void TAramaSayfasi::gridCiftTiklandi(const QModelIndex &i)
+{
+    if (!i.isValid() || !sonucVar())
+        return;
+    const int r = i.row();
+    const QString f = grdAramaModel->columnAt(i.column()).field;
+    const QString kod = satirAlani(r, QStringLiteral("stok_kodu"));
+    if (f.compare(QLatin1String("IMG"), Qt::CaseInsensitive) == 0 ||
+        f.compare(QLatin1String("STOK_IMG"), Qt::CaseInsensitive) == 0) {
+        // The catalogue view brings the picture itself instead of the flag.
+        const QVariant img = grdAramaModel->alan(r, QStringLiteral("IMG"));
+        const bool var = img.isValid() ? img.toString() == QLatin1String("1")
+                                       : !grdAramaModel->alan(r, QStringLiteral("STOK_IMG")).isNull();
+        if (var && resimAc)
+            resimAc(kod, satirAlani(r, QStringLiteral("stok_adi")));
+        return;
+    }
+    if (f == QLatin1String("muadil")) {
+        if (grdAramaModel->alan(r, f).toInt() > 0 && muadilSiralama)
+            muadilSiralama(satirAlani(r, QStringLiteral("muadil_kod")), durumSutunlari());
+        return;
+    }
+    if (f == QLatin1String("tamamlayici")) {
+        if (grdAramaModel->alan(r, f).toInt() == 1 && tamamlayicilar)
+            tamamlayicilar(kod);
+        return;
+    }
+    if (sepeteEkle)
+        sepeteEkle(kod);
+}
+
+void TAramaSayfasi::muadilleriGoster()
+{
+    const int r = seciliSatir();
+    // Only an equivalent in stock (1) is searched this way.
+    if (r < 0 || grdAramaModel->alan(r, QStringLiteral("muadil")).toInt() != 1)
+        return;
+    const QString kod = satirAlani(r, QStringLiteral("muadil_kod"));
+    temizle();
+    edtMuadil->setText(kod);
+    bul();
+    edtMuadil->clear();
+}
+
+void TAramaSayfasi::tedarikciListesi()
+{
+    if (!m_conn)
+        return;
+    TfrmTedarikciListesi f(TfrmTedarikciListesi::markalar(*m_conn), this);
+    if (f.exec() == QDialog::Accepted && !f.secilen().isEmpty()) {
+        int i = cmbMarka->findText(f.secilen());
+        if (i < 0) {
+            cmbMarka->addItem(f.secilen());
+            i = cmbMarka->count() - 1;
+        }
+        cmbMarka->setCurrentIndex(i);
+    }
+    if (!cmbMarka->currentText().isEmpty())
+        bul();
+}
+
+void TAramaSayfasi::oemNumaralariGoster()
+{
+    const int r = seciliSatir();
+    if (r < 0 || !m_conn) {
+        edtOemStokKodu->clear();
+        edtOemStokAdi->clear();
+        grdOemModel->setRecordSet({});
+        return;
+    }
+    const QString kod = satirAlani(r, QStringLiteral("stok_kodu"));
+    edtOemStokKodu->setText(kod);
+    edtOemStokAdi->setText(satirAlani(r, QStringLiteral("stok_adi")));
+    grdOemModel->setRecordSet({});
+    grdOemModel->setRecordSet(openQuery(*m_conn, QStringLiteral("exec ap_GetStokOEM :STOKKODU"),
+                                        {{QStringLiteral("STOKKODU"), TurkceHarfCevir(kod)}}));
+}
+
+void TAramaSayfasi::iskontoAdlariniAyarla(const QStringList &adlar)
+{
+    grdAramaModel->setIskontoAdlari(adlar);
+    auto *form = qobject_cast<QFormLayout *>(pnlIskonto->layout());
+    for (int i = 0; i < 7; ++i) {
+        const QString ad = i < adlar.size() && !adlar[i].isEmpty() ? adlar[i] : QStringLiteral("İSK %1").arg(i + 1);
+        if (auto *l = qobject_cast<QLabel *>(form->labelForField(m_bilgiOran[std::size_t(i)])))
+            l->setText(ad);
+    }
+}
+
+void TAramaSayfasi::sirketProfiliniUygula()
+{
+    m_profil = TSirketProfili::sec(m_sirket);
+    if (m_user)
+        m_profil.uygula(*this, *m_user);
+    menuGuncelle();
+}
+
+QLabel *TAramaSayfasi::kriterEtiketi(QWidget *kontrol) const
+{
+    return pnlKriter->findChild<QLabel *>(kontrol == cmbMarka ? QStringLiteral("lblTedarikci")
+                                                              : QStringLiteral("lbl") + kontrol->objectName().mid(3));
+}
+
+void TAramaSayfasi::setKriterGorunur(QWidget *kontrol, bool gorunur)
+{
+    kontrol->setVisible(gorunur);
+    if (QLabel *l = kriterEtiketi(kontrol))
+        l->setVisible(gorunur);
+}
+
+void TAramaSayfasi::setKriterEtiketi(QWidget *kontrol, const QString &etiket)
+{
+    if (QLabel *l = kriterEtiketi(kontrol))
+        l->setText(etiket);
+}
+
+QWidget *TAramaSayfasi::lejantOgesi(const QString &metin) const { return m_lejant.value(metin); }
+
+void TAramaSayfasi::aramaIsit()
+{
+    if (!m_conn || m_conn->kind() != TBaglantiTuru::Sqlite || m_conn->settings().databaseFile.isEmpty())
+        return;
+    const QString dosya = m_conn->settings().databaseFile;
+    const QString musteri = m_user ? m_user->CariKodu : QString();
+    const QString proc = prosedur;
+    m_isitma.start([dosya, musteri, proc] {
+        // The engine's arrays are shared by every connection to the file; a search that finds
+        // nothing is enough to load them and the file's pages.
+        try {
+            auto c = CompanyDb::openEmbedded(dosya);
+            TAramaKriteri k;
+            k.metin = QStringLiteral("ISITMA");
+            k.durumIndex = 0;
+            k.durumDeger = QStringLiteral(" ");
+            TProgramUser u;
+            u.CariKodu = musteri;
+            TQuery q(*c);
+            AramaKurallari::aramaHazirla(q, proc, k, QString(), u);
+            q.open();
+        } catch (...) {
+            // Only a head start; the real search reports its own errors.
+        }
+    });
+}
+
+bool TAramaSayfasi::aramaIsitmaBekle(int ms) { return m_isitma.waitForDone(ms); }
 
 void TAramaSayfasi::kolonAyarlariniUygula()
 {
@@ -587,10 +904,24 @@ bool TAramaSayfasi::eventFilter(QObject *o, QEvent *e)
     }
     // While the grid has the focus, Enter belongs to the grid, not to "Bul".
     if (o == grdArama) {
-        if (e->type() == QEvent::FocusIn)
+        if (e->type() == QEvent::FocusIn) {
             btnBul->setDefault(false);
-        else if (e->type() == QEvent::FocusOut)
+            menuGuncelle();
+        } else if (e->type() == QEvent::FocusOut) {
             btnBul->setDefault(true);
+        }
+    }
+    if ((o == grdArama || o == grdOem) && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && sonucVar()) {
+            sepeteGonder();
+            return true;
+        }
+    }
+    if (o == lblTedarikci && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        tedarikciListesi();
+        return true;
     }
     return TCalismaSayfasi::eventFilter(o, e);
 }
@@ -602,7 +933,12 @@ void TAramaSayfasi::hizliAramaOdakla()
     edtHizliArama->selectAll();
 }
 
-void TAramaSayfasi::resimGoster() {}
+void TAramaSayfasi::resimGoster()
+{
+    const int r = seciliSatir();
+    if (r >= 0 && resimAc)
+        resimAc(satirAlani(r, QStringLiteral("stok_kodu")), satirAlani(r, QStringLiteral("stok_adi")));
+}
 
 void TAramaSayfasi::showEvent(QShowEvent *e)
 {

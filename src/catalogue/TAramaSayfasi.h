@@ -1,8 +1,12 @@
 #pragma once
 #include "catalogue/TAramaKurallari.h"
 #include "catalogue/TCalismaSayfasi.h"
+#include "catalogue/TSirketProfili.h"
+#include <QThreadPool>
+#include <array>
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -16,6 +20,15 @@ class TRecordSet;
 class QPushButton;
 class QToolButton;
 class TGridModel;
+
+// Which of the grid's three stock-state and three balance columns are shown; the equivalents
+// window shows the same ones.
+struct TDurumSutunlari
+{
+    std::array<bool, 3> durum{};
+    std::array<bool, 3> bakiye{};
+    bool operator==(const TDurumSutunlari &) const = default;
+};
 
 // The search page (tabArama): banners, legend of stock states, search criteria, the result
 // grid with the OEM numbers, the scrolling line and the price panel. The search itself fills it.
@@ -54,7 +67,39 @@ public:
     QLineEdit *edtGrupKodu = nullptr;
     QPushButton *btnTemizle = nullptr;
     QPushButton *btnOnceki = nullptr;
+    QLabel *lblTedarikci = nullptr;       // click: the brand picker
     QMenu *mnuArama = nullptr;
+    // The result grid's menu, in its order. Hidden at start: "Tamamlayıcı Ürünleri Göster",
+    // "Excel'e Aktar", "Stok Hareket" and the two order-balance items (shown by the company profile
+    // and the rights).
+    QAction *actTakipListesi = nullptr;
+    QAction *actAlanAyarlari = nullptr;
+    QAction *actResimGoster = nullptr;
+    QAction *actMuadilGoster = nullptr;
+    QAction *actTamamlayiciGoster = nullptr;
+    QAction *actExcel = nullptr;
+    QAction *actCariStokHareket = nullptr;
+    QAction *actStokHareket = nullptr;
+    QAction *actStokKoduKopyala = nullptr;
+    QAction *actStokSiparisBakiye = nullptr;
+    QAction *actCariSiparisBakiye = nullptr;
+
+    // "OEM Numaraları" tab beside the result list.
+    QLineEdit *edtOemStokKodu = nullptr;
+    QLineEdit *edtOemStokAdi = nullptr;
+    QTableView *grdOem = nullptr;
+    TGridModel *grdOemModel = nullptr;
+
+    // Features that live elsewhere; the main window fills them. A menu item whose hook is empty
+    // is disabled.
+    std::function<void(const QString &stokKodu)> sepeteEkle; // Enter / double click, origin "liste"
+    std::function<void(const QString &stokKodu, const QString &stokAdi)> takipListesineEkle;
+    std::function<void(const QString &stokKodu, const QString &stokAdi)> resimAc;
+    std::function<void(const QString &muadilKod, const TDurumSutunlari &sutunlar)> muadilSiralama;
+    std::function<void(const QString &stokKodu)> tamamlayicilar;
+    std::function<void(const QString &stokKodu, const QString &stokAdi, bool cariBazda)> stokHareket;
+    std::function<void(const QString &stokKodu)> stokSiparisBakiyeleri;
+    std::function<void()> cariSiparisBakiyeleri;
     QPlainTextEdit *memBilgi = nullptr; // stock information text of the current row
 
     // Product information panel for a result row (-1: empty).
@@ -63,6 +108,11 @@ public:
     // The session the page searches in. Until this is called the page runs nothing.
     // sirket: the company key (profile rules of the search).
     void kur(TConnection &conn, const TProgramUser &user, const QString &sirket);
+    // Embedded company file only: one cheap search on a connection of its own in the background,
+    // so that the first real search finds the search engine warm. Does nothing on a server.
+    void aramaIsit();
+    // Waits for the warm-up (tests, benchmarks); true when it has finished.
+    bool aramaIsitmaBekle(int ms = -1);
     // Connection re-test before each search (skipped when empty) and the activity clock's minutes.
     std::function<bool()> baglantiKontrol;
     std::function<int()> aktifDakika;
@@ -80,6 +130,23 @@ public:
     void altGruplariYukle();
     void altGrup2Yukle();
     QWidget *pnlIskonto = nullptr;  // price panel
+
+    // Result state and the current row.
+    bool sonucVar() const; // open and not empty
+    int seciliSatir() const; // -1 without rows
+    QString satirAlani(int row, const QString &alan) const;
+    TDurumSutunlari durumSutunlari() const;
+
+    // Discount captions of the grid and the product panel (ISK1NAME..ISK7NAME; empty keeps "İSK n").
+    void iskontoAdlariniAyarla(const QStringList &adlar);
+    // The company profile of the page (TSirketProfili::sec of the key given to kur).
+    const TSirketProfili &profil() const { return m_profil; }
+    // Shows or hides a criterion control together with its label; re-captions the label.
+    void setKriterGorunur(QWidget *kontrol, bool gorunur);
+    void setKriterEtiketi(QWidget *kontrol, const QString &etiket);
+    QLabel *kriterEtiketi(QWidget *kontrol) const;
+    // A legend entry by its text ("Stok Var", "Kritik Miktar", ...); null when there is none.
+    QWidget *lejantOgesi(const QString &metin) const;
 
     // Colour of campaign rows, shown in the legend.
     void setKampanyaRengi(const QColor &renk);
@@ -102,6 +169,13 @@ public Q_SLOTS:
     void resimGoster();      // Ctrl+R: picture of the selected product (filled by the pictures)
     void kolonAyarlariniUygula(); // the user's column settings onto the grid and the product panel
     void kolonAyarlariAc();       // "Alan Ayarları": the settings dialog, applied again after saving
+    void sirketProfiliniUygula(); // the profile of the company key onto the page
+    void menuGuncelle();          // menu items follow their hooks
+    void muadilleriGoster();      // Ctrl+D: searches the current row's equivalents group
+    void tedarikciListesi();      // brand picker; a chosen brand runs the search
+    void oemNumaralariGoster();   // fills the OEM tab for the current row
+    void sepeteGonder();          // current row to the basket hook
+    void gridCiftTiklandi(const QModelIndex &i);
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -119,5 +193,11 @@ private:
     QLabel *m_bilgiNet = nullptr;
     QLabel *m_bilgiKdvliNet = nullptr;
 
+    TSirketProfili m_profil;
+    QThreadPool m_isitma;
+    QHash<QString, QWidget *> m_lejant;
+
     void sayfayiGoster();
+    void grdAramaMenusu();
+    QWidget *oemSayfasi(QWidget *parent);
 };

@@ -111,10 +111,15 @@ void kolonAyarlariniUygula(TGridModel &grid, const TKolonAyarlari &ayar, int sto
 {
     // One reset for the whole change instead of one per column.
     QVector<TGridColumn> sutunlar = grid.columns();
+    // A company profile may bind a column to another result field; its switch stays the same.
+    static const QHash<QString, QString> baglar = {{QStringLiteral("kmp_fiat"), QStringLiteral("kampanya_fiyati")},
+                                                   {QStringLiteral("kdvlilistefiat"), QStringLiteral("liste_fiat")}};
     auto ayarla = [&sutunlar](const QString &alan, bool gorunur) {
-        for (TGridColumn &c : sutunlar)
-            if (c.field.compare(alan, Qt::CaseInsensitive) == 0)
+        for (TGridColumn &c : sutunlar) {
+            const QString f = c.field.toLower();
+            if (f == alan.toLower() || baglar.value(f) == alan.toLower())
                 c.visible = gorunur;
+        }
     };
     for (const TKolonAnahtari &k : kolonAnahtarlari()) {
         const bool g = ayar.gorunur(kolonAdi(k));
