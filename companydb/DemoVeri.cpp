@@ -926,6 +926,77 @@ void plasiyerleriYaz(sqlite3 *db, const std::vector<TPlasiyer> &plasiyerler, con
     giris.yaz();
 }
 
+// The demo dealer's side of ordering: open orders in the ERP tables (the basket warns about
+// them), the watch list in mixed stock states and a small basket written by the dealer at
+// terminal 1 and by his representative. No drawing from a generator: the rows follow from the
+// catalogue, item by item.
+void sepetVerileriniYaz(sqlite3 *db, const std::vector<TCariOzet> &cariler, const std::vector<TPlasiyer> &plasiyerler,
+                        TTarihler &tarih)
+{
+    // The n-th item (from 0, by code) satisfying a condition; empty when there is none.
+    auto stok = [db](const char *sql, const char *deger, int n) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+            hata(db, sql);
+        sqlite3_bind_text(st, 1, deger, -1, SQLITE_STATIC);
+        sqlite3_bind_int(st, 2, n);
+        std::string kod;
+        if (sqlite3_step(st) == SQLITE_ROW)
+            kod = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        return kod;
+    };
+    static const char grupta[] =
+        "SELECT STOK_KODU FROM TB_STOKSABIT WHERE GRUP_KODU = ?1 AND SATIS_FIAT1 > 0 ORDER BY ID LIMIT 1 OFFSET ?2";
+    static const char durumda[] =
+        "SELECT STOK_KODU FROM TB_STOKSABIT WHERE STOK_DURUM = ?1 AND SATIS_FIAT1 > 0 ORDER BY ID LIMIT 1 OFFSET ?2";
+
+    TKomut mas(db, "INSERT OR IGNORE INTO TBLSIPAMAS (FTIRSIP, FATIRS_NO, CARI_KODU, TIPI, UPDATE_KODU) VALUES (?,?,?,?,?)");
+    TKomut tra(db, "INSERT INTO TBLSIPATRA (SUBE_KODU, FISNO, STHAR_FTIRSIP, STOK_KODU, STHAR_ACIKLAMA, STHAR_CARIKOD, "
+                   "STHAR_HTUR, STHAR_GCKOD, STHAR_GCMIK, STHAR_GCMIK2, FIRMA_DOVTUT, STHAR_MALFISK, FIRMA_DOVMAL, "
+                   "KKMALF, L_YEDEK9, C_YEDEK6) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    for (const TErpSiparisSatiri &s : erpSiparisSatirlari) {
+        if (std::size_t(s.cari) >= cariler.size())
+            continue;
+        const std::string kod = stok(grupta, s.grup, s.sira);
+        if (kod.empty())
+            continue;
+        const std::string &cari = cariler[std::size_t(s.cari)].kod;
+        mas << "6" << s.fisNo << cari << 2 << nullptr, mas.yaz();
+        tra << 0 << s.fisNo << "6" << kod << cari << cari << std::string(1, s.durum) << "C" << s.miktar
+            << (s.ikinciBirim ? s.miktar : 0.0) << s.teslim << 0.0 << 0.0 << 0.0 << (s.ikinciBirim ? -1 : 0) << nullptr;
+        tra.yaz();
+    }
+
+    const std::string &bayi = cariler[0].kod;
+    TKomut takip(db, "INSERT INTO tb_stoktakiplistesi (CARI_KODU, STOK_KODU, MIKTAR, onay, KAYIT_ZAMANI) VALUES (?,?,?,?,?)");
+    for (const TTakipSatiri &t : takipSatirlari) {
+        const std::string kod = stok(durumda, t.durum, 0);
+        if (!kod.empty())
+            takip << bayi << kod << t.miktar << 0 << tarih.tarih(t.gunOnce, 10 * 3600 + t.gunOnce * 60), takip.yaz();
+    }
+
+    // Two rows of the dealer at terminal 1 and one of his representative with an extra discount;
+    // the second dealer row is a percentage-campaign item when there is one.
+    const std::string plasiyer = plasiyerler.empty() ? std::string() : plasiyerler[0].kod;
+    std::string ikinci = stok("SELECT STOK_KODU FROM TB_STOKSABIT WHERE KAMPANYA = ?1 AND SATIS_FIAT1 > 0 "
+                              "ORDER BY ID LIMIT 1 OFFSET ?2", "2", 0);
+    if (ikinci.empty())
+        ikinci = stok(durumda, "1VAR", 1);
+    TKomut sepet(db, "INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, "
+                     "cep_isk, kayit_id, sp_not, sp_onay, kayit_zamani) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
+    const std::string birinci = stok(durumda, "1VAR", 0);
+    const std::string ucuncu = stok(grupta, "FLT", 1);
+    if (!birinci.empty())
+        sepet << bayi << birinci << 2.0 << "H" << "" << 1 << 0.0 << bayi << "" << 1 << tarih.tarih(1, 11 * 3600), sepet.yaz();
+    if (!ikinci.empty() && ikinci != birinci)
+        sepet << bayi << ikinci << 1.0 << "H" << "" << 1 << 0.0 << bayi << "Kampanyadan" << 1
+              << tarih.tarih(0, 9 * 3600 + 15 * 60), sepet.yaz();
+    if (!ucuncu.empty() && !plasiyer.empty())
+        sepet << bayi << ucuncu << 4.0 << "E" << plasiyer << 1 << 2.5 << plasiyer << "" << 1
+              << tarih.tarih(0, 10 * 3600 + 40 * 60), sepet.yaz();
+}
+
 // The stock table's secondary indexes, dropped for the bulk load and built again after it:
 // building an index from sorted keys is much faster than a million scattered inserts.
 // Both happen inside the seeding transaction, so a failure leaves the schema as it was.
@@ -1018,6 +1089,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         const std::vector<TCariOzet> cariler = carileriYaz(db, cariAdedi, plasiyerler, tarih, ilerleme);
         ilerleme.bildir(93, "Plasiyerler yazılıyor");
         plasiyerleriYaz(db, plasiyerler, cariler);
+        sepetVerileriniYaz(db, cariler, plasiyerler, tarih);
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();
     }

@@ -378,4 +378,40 @@ inline const std::vector<const char *> stokBilgileri = {
     "Klimalı modeller için uygundur.",
 };
 
+// The demo dealer's orders in the ERP, line by line, for the open-order warning of the basket.
+// The item is the n-th priced item (from 0, in code order) of a main group; `cari` is the
+// customer's place in the customer list (0 the demo dealer). Only lines that are open and not
+// fully delivered warn: here the first, second and fourth.
+struct TErpSiparisSatiri
+{
+    const char *fisNo;
+    int cari;
+    const char *grup;
+    int sira;
+    double miktar, teslim;
+    char durum;        // 'H' open, 'K' closed
+    bool ikinciBirim;  // quantity kept in the second unit
+};
+
+inline const std::vector<TErpSiparisSatiri> erpSiparisSatirlari = {
+    {"S00000000000101", 0, "FRN", 0, 10, 4, 'H', false},
+    {"S00000000000101", 0, "FLT", 0, 20, 0, 'H', false},
+    {"S00000000000101", 0, "AMR", 0, 4, 4, 'H', false},
+    {"S00000000000102", 0, "FRN", 1, 5, 0, 'H', true},
+    {"S00000000000102", 0, "ELK", 0, 3, 1, 'K', false},
+    {"S00000000000103", 1, "FRN", 0, 7, 0, 'H', false},
+};
+
+// The demo dealer's watch list: one item in each of these stock states, with the wanted quantity.
+struct TTakipSatiri
+{
+    const char *durum;
+    double miktar;
+    int gunOnce;
+};
+
+inline const std::vector<TTakipSatiri> takipSatirlari = {
+    {"1VAR", 5, 12}, {"2KRT", 10, 9}, {"4SU", 2, 6}, {"3ARA", 4, 4}, {"5YOK", 8, 2}, {"3YOL", 6, 1},
+};
+
 } // namespace DemoVeri

@@ -62,6 +62,7 @@ std::shared_ptr<TEmbeddedProcedures> companyProcedures()
         varlikProsedurleriniKaydet(*p);
         girisProsedurleriniKaydet(*p);
         aramaProsedurleriniKaydet(*p);
+        sepetProsedurleriniKaydet(*p);
         return p;
     }();
     return procs;

@@ -9,3 +9,5 @@ void girisProsedurleriniKaydet(TEmbeddedProcedures &p);
 void varlikProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_Liste, ap_ListeNew and the search panel's lists (ap_Marka, ap_AracMarka, ...).
 void aramaProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_Sepet, ap_SepetDelete, ap_SiparisKaydet, ap_SevkTipleriNew, ap_TakipListesi, ap_TakipListesiTum.
+void sepetProsedurleriniKaydet(TEmbeddedProcedures &p);

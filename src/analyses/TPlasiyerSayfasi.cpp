@@ -1,10 +1,14 @@
 #include "analyses/TPlasiyerSayfasi.h"
+#include "basket/TTakipKontrolSayfasi.h"
+#include "catalogue/TAramaSorgulamaSayfasi.h"
 
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 const QString TPlasiyerSayfasi::PrimHesabi = QStringLiteral("Plasiyer Prim Hesabı");
+const QString TPlasiyerSayfasi::AramaSorgulama = QStringLiteral("Arama Sorgulama");
+const QString TPlasiyerSayfasi::TakipKontrol = QStringLiteral("Takip Listesi Kontrol");
 const QString TPlasiyerSayfasi::SanalPosRaporu = QStringLiteral("Sanal Pos Raporu");
 
 TPlasiyerSayfasi::TPlasiyerSayfasi(QWidget *parent) : TCalismaSayfasi("tabPlasiyer", QStringLiteral("Plasiyer"), parent)
@@ -14,11 +18,15 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(QWidget *parent) : TCalismaSayfasi("tabPlasiy
                         QStringLiteral("Fiyatı Değişen Ürünler")});
     grdPrimView = liste(t, "grdPrimView", &grdPrimModel);
     t->addTab(grdPrimView, PrimHesabi);
-    for (const QString &b : {QStringLiteral("Marka Satış Analizi"), QStringLiteral("Tahsilat ve İade Analizi"),
-                             QStringLiteral("Arama Sorgulama"), QStringLiteral("Tahsilat Listesi"),
-                             QStringLiteral("Bölge Yaşlandırma Listesi"), QStringLiteral("Müşteri Sipariş Bakiyeleri"),
-                             QStringLiteral("Takip Listesi Denetim")})
+    for (const QString &b : {QStringLiteral("Marka Satış Analizi"), QStringLiteral("Tahsilat ve İade Analizi")})
         t->addTab(hazirlaniyorSayfasi(b, t), b);
+    tabAramaSorgulama = new TAramaSorgulamaSayfasi(t);
+    t->addTab(tabAramaSorgulama, AramaSorgulama);
+    for (const QString &b : {QStringLiteral("Tahsilat Listesi"),
+                             QStringLiteral("Bölge Yaşlandırma Listesi"), QStringLiteral("Müşteri Sipariş Bakiyeleri")})
+        t->addTab(hazirlaniyorSayfasi(b, t), b);
+    tabTakipKontrol = new TTakipKontrolSayfasi(t);
+    t->addTab(tabTakipKontrol, TakipKontrol);
     grdPlsSanalPOSView = liste(t, "grdPlsSanalPOSView", &grdPlsSanalPOSModel);
     t->addTab(grdPlsSanalPOSView, SanalPosRaporu);
     t->addTab(hazirlaniyorSayfasi(QStringLiteral("Online Müşteri"), t), QStringLiteral("Online Müşteri"));

@@ -1,7 +1,9 @@
 #pragma once
 #include "catalogue/TCalismaSayfasi.h"
 
+class TAramaSorgulamaSayfasi;
 class TGridModel;
+class TTakipKontrolSayfasi;
 
 // The representatives' page (tabPlasiyer): their analyses, commission, collections and visits,
 // regional aging, customer order balances, the watch-list control, the card-payment report and
@@ -14,6 +16,11 @@ public:
 
     static const QString PrimHesabi;      // "Plasiyer Prim Hesabı"
     static const QString SanalPosRaporu;  // "Sanal Pos Raporu"
+    static const QString AramaSorgulama;  // "Arama Sorgulama"
+    static const QString TakipKontrol;    // "Takip Listesi Kontrol"
+
+    TAramaSorgulamaSayfasi *tabAramaSorgulama = nullptr; // the customers' logged searches
+    TTakipKontrolSayfasi *tabTakipKontrol = nullptr;     // every customer's watch list
 
     QTableView *grdPrimView = nullptr;          // the representative's commission
     TGridModel *grdPrimModel = nullptr;

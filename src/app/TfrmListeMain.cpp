@@ -19,10 +19,18 @@
 #include "analyses/TPlasiyerSayfasi.h"
 #include "analyses/TSatisDestekSayfasi.h"
 #include "analyses/TStokSayfasi.h"
+#include "basket/SepeteEkle.h"
+#include "basket/TakipListesi.h"
+#include "basket/TTakipKontrolSayfasi.h"
+#include "basket/TTakipListesiSayfasi.h"
+#include "catalogue/TKolonAyar.h"
+#include "catalogue/TSirketProfili.h"
+#include "catalogue/TStok.h"
 #include "basket/SepetDurumu.h"
 #include "basket/TSepetSayfasi.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaSayfasi.h"
+#include "catalogue/TAramaSorgulamaSayfasi.h"
 #include "catalogue/TKatalogSayfasi.h"
 #include "catalogue/TOemFiyatlarSayfasi.h"
 #include "common/Guncelleme.h"
@@ -580,6 +588,10 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
         return m_ayarlar->ZEQHost || m_dm->dbSirket().kind() == TBaglantiTuru::Sqlite || m_dm->BaglantiKontrol();
     };
     tabArama->aktifDakika = [this] { return aktifDakika(); };
+    // The first search should not pay for loading the engine's index.
+    tabArama->aramaIsit();
+    tabPlasiyer->tabAramaSorgulama->kur(m_dm->dbSirket());
+    basketKur();
     Q_EMIT b.girisKabulEdildi();
     Q_EMIT b.girisMesajlariIstendi();
     if (m_kullanici->temsilciMi() && !(m_secim && m_secim->ilkSecim())) {
@@ -619,6 +631,71 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
     if (m_ayar.SiparisBakiyeGorunsun)
         Q_EMIT b.siparisBakiyeleriIstendi();
     return true;
+}
+
+// The road of an order: the search, the basket, the watch list and the order pages share the
+// session's connection and the current-stock object.
+void TfrmListeMain::basketKur()
+{
+    TConnection &conn = m_dm->dbSirket();
+    m_stok = std::make_unique<TStok>(conn, *m_kullanici);
+    tabSepet->kur(conn, *m_kullanici, *m_ayarlar);
+    tabSepet->sepetGirisi = [this](const QString &kod) { SepeteEkle(kod, ekleMetin::Sepet); };
+    tabArama->sepeteEkle = [this](const QString &kod) { SepeteEkle(kod, ekleMetin::Liste); };
+    tabArama->takipListesineEkle = [this](const QString &kod, const QString &ad) {
+        takipListesineEkle(m_dm->dbSirket(), *m_kullanici, kod, ad, this);
+    };
+    tabArama->sepetSayfasiAcik = [this] { return pgcWorkArea->currentWidget() == tabSepet; };
+    tabSiparis->tab_stoktakibi->kur(conn, *m_kullanici);
+    tabPlasiyer->tabTakipKontrol->kur(conn, *m_kullanici);
+
+    if (m_sepetBaglandi)
+        return;
+    m_sepetBaglandi = true;
+    TBildirim &b = TBildirim::ornek();
+    // A customer change reloads the basket when it is on screen (the search page does the rest).
+    connect(&b, &TBildirim::musteriDegisti, this, [this] {
+        if (pgcWorkArea->currentWidget() == tabSepet)
+            tabSepet->actSepetOpen();
+    });
+    connect(&b, &TBildirim::takipListesiDenetlensin, this,
+            [this] { takipListesiDenetle(m_dm->dbSirket(), *m_kullanici, this, tmrTakipListesi); });
+    connect(&b, &TBildirim::aramaGridiHazirlansin, this, [this] {
+        tabSepet->iskontoBasliklari({m_ayarlar->IskKolon1, m_ayarlar->IskKolon2, m_ayarlar->IskKolon3,
+                                     m_ayarlar->IskKolon4, m_ayarlar->IskKolon5, m_ayarlar->IskKolon6,
+                                     m_ayarlar->IskKolon7});
+    });
+    connect(&b, &TBildirim::kolonAyarlariIstendi, this,
+            [this] { tabSepet->kolonAyarlariniUygula(kolonAyarlariniOku(m_dm->dbSirket(), *m_kullanici)); });
+    connect(&b, &TBildirim::sirketProfiliIstendi, this, [this] {
+        const TSirketProfili &p = tabArama->profil();
+        if (p.sepetSilGizli)
+            tabSepet->btnSepetSil->hide();
+        if (p.bugunGirenGizli)
+            tabStok->setAltSayfaGorunur(TStokSayfasi::BugunGiren, false);
+    });
+}
+
+bool TfrmListeMain::SepeteEkle(const QString &stokKodu, const QString &gonderimYeri)
+{
+    if (!m_stok || stokKodu.isEmpty())
+        return false;
+    TSepetBaglami b;
+    b.conn = &m_dm->dbSirket();
+    b.user = m_kullanici;
+    b.ayarlar = m_ayarlar;
+    b.ayar = &m_ayar;
+    b.stok = m_stok.get();
+    // The dialog's price rows follow the search grid's price columns.
+    b.kolonGorunur = [this](const QString &alan) { return tabArama->grdAramaModel->visibleColumnOf(alan) >= 0; };
+    b.resimIstendi = [this](const QString &kod, const QString &ad) {
+        if (tabArama->resimAc)
+            tabArama->resimAc(kod, ad);
+    };
+    const bool yazildi = sepeteEkle(b, stokKodu, gonderimYeri, this);
+    if (yazildi && gonderimYeri == ekleMetin::Liste && pgcWorkArea->currentWidget() == tabSepet)
+        tabSepet->actSepetOpen();
+    return yazildi;
 }
 
 void TfrmListeMain::AppUserKontrol()

@@ -36,6 +36,7 @@ class TSepetSayfasi;
 class TSifreKasasi;
 class TSiparisSayfasi;
 class TTemsilciKutusu;
+class TStok;
 class TStokSayfasi;
 class TWebSayfasi;
 
@@ -91,6 +92,11 @@ public:
     const QByteArray &siparisSesi() const { return m_siparisSesi; }
     // Shows a page of the work area and marks its button.
     void sayfaGoster(QWidget *sayfa);
+    // The add-to-basket entry: every product list calls it with "liste", the basket with "sepet".
+    // True when a basket row was written; the basket page is reopened when it is shown.
+    bool SepeteEkle(const QString &stokKodu, const QString &gonderimYeri);
+    // The current-stock object (after login).
+    TStok *stok() const { return m_stok.get(); }
 
     // Column definitions of the report grids, built at creation.
     static QVector<TGridColumn> primKolonlari();
@@ -226,6 +232,7 @@ private:
     // Only for the frame alone (default constructor).
     std::unique_ptr<TProperties> m_ozelAyarlar;
     std::unique_ptr<TProgramUser> m_ozelKullanici;
+    std::unique_ptr<TStok> m_stok;
 
     TProperties *m_ayarlar;
     TProgramUser *m_kullanici;
@@ -244,6 +251,7 @@ private:
     QList<QPointer<QDialog>> m_modaller;
     bool m_modalIzleme = false;
     bool m_girisYapildi = false;
+    bool m_sepetBaglandi = false;
     bool m_programAktif = false;
     bool m_kapandi = false;
     int m_aktifSaniye = 0;
@@ -254,6 +262,7 @@ private:
     QAction *dugme(QToolBar *bar, QAction *&a, const char *ad, const QString &metin, const QString &ipucu, int simge,
                    void (TfrmListeMain::*tiklama)());
     void FormCreate();
+    void basketKur();
     void temaUygula();
     void yerlesimiOku();
     void yerlesimiYaz();

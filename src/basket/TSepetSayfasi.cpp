@@ -1,56 +1,842 @@
 #include "basket/TSepetSayfasi.h"
+#include "app/session/MusteriYukle.h"
 #include "app/session/TBildirim.h"
-#include "server/GridModel.h"
+#include "app/session/TProgramUser.h"
+#include "app/session/TProperties.h"
+#include "basket/SiparisGonder.h"
+#include "basket/TfrmSiparisBilgi.h"
+#include "catalogue/TAramaGrid.h"
+#include "catalogue/TKolonAyar.h"
+#include "catalogue/TRehber.h"
+#include "common/ExcelAktarim.h"
+#include "common/Yardimci.h"
+#include "server/Bicim.h"
+#include "server/Query.h"
+#include "server/SqlText.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Para = QStringLiteral(",0.00;-,0.00");
+const QString Oran = QStringLiteral(",0.##;-,0.##");
+const QString AltToplamBicimi = QStringLiteral("#,##0.00");
+
+bool ayniAlan(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// One footer entry: the row count or the sum of a result field, shown under a grid column.
+struct TAltBilgiKalemi
+{
+    QString sutun;   // grid column it stands under
+    QString toplam;  // field summed; empty: row count
+};
+
+const QVector<TAltBilgiKalemi> &altBilgiKalemleri()
+{
+    static const QVector<TAltBilgiKalemi> k{
+        {QStringLiteral("stok_kodu"), QString()},
+        {QStringLiteral("Liste_fiat"), QStringLiteral("tutar")},
+        {QStringLiteral("NETTOPLAM"), QStringLiteral("iskonto_yapilmis_tutar")},
+        {QStringLiteral("KDVLINETTOPLAM"), QStringLiteral("kdv_tutar")},
+    };
+    return k;
+}
+
+} // namespace
+
+// The footer row under the basket grid, kept in line with the grid's columns.
+class TSepetAltBilgi : public QWidget
+{
+public:
+    TSepetAltBilgi(QTableView *grid, TSepetGridModel *model, QWidget *parent) : QWidget(parent), m_grid(grid), m_model(model)
+    {
+        setObjectName(QStringLiteral("grdSepetFooter"));
+        setFixedHeight(24);
+        QHeaderView *h = grid->horizontalHeader();
+        connect(h, &QHeaderView::sectionResized, this, qOverload<>(&QWidget::update));
+        connect(h, &QHeaderView::sectionMoved, this, qOverload<>(&QWidget::update));
+        connect(h, &QHeaderView::geometriesChanged, this, qOverload<>(&QWidget::update));
+        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+        connect(model, &QAbstractItemModel::modelReset, this, qOverload<>(&QWidget::update));
+    }
+
+    // Text under the column of `alan`; empty when it has no footer, is hidden or the list is empty.
+    QString metin(const QString &alan) const
+    {
+        const TRecordSet &r = m_model->recordSet();
+        if (r.isEmpty())
+            return {};
+        for (const TAltBilgiKalemi &k : altBilgiKalemleri()) {
+            if (!ayniAlan(k.sutun, alan) || m_model->visibleColumnOf(k.sutun) < 0)
+                continue;
+            if (k.toplam.isEmpty())
+                return QString::number(r.recordCount());
+            const int f = r.fieldIndex(k.toplam);
+            if (f < 0)
+                return {};
+            double t = 0;
+            for (int i = 0; i < r.recordCount(); ++i)
+                t += Deger::toFloat(r.cell(i, f));
+            return Bicim::formatFloat(AltToplamBicimi, t);
+        }
+        return {};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Button));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 0, width(), 0);
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(palette().color(QPalette::ButtonText));
+        const QHeaderView *h = m_grid->horizontalHeader();
+        // Columns start where the grid's viewport starts.
+        const int sol = m_grid->viewport()->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
+        for (const TAltBilgiKalemi &k : altBilgiKalemleri()) {
+            const int v = m_model->visibleColumnOf(k.sutun);
+            const QString s = metin(k.sutun);
+            if (v < 0 || s.isEmpty())
+                continue;
+            const QRect hucre(sol + h->sectionViewportPosition(v), 0, h->sectionSize(v), height());
+            p.drawText(hucre.adjusted(4, 0, -4, 0), Qt::AlignVCenter | (k.toplam.isEmpty() ? Qt::AlignLeft : Qt::AlignRight), s);
+        }
+    }
+
+private:
+    QTableView *m_grid;
+    TSepetGridModel *m_model;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+TTutarKutusu::TTutarKutusu(QWidget *parent) : QLineEdit(parent)
+{
+    setReadOnly(true);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFocusPolicy(Qt::NoFocus);
+    setMinimumWidth(120);
+    setDeger(0);
+}
+
+void TTutarKutusu::setDeger(double deger)
+{
+    m_deger = deger;
+    setText(Bicim::formatFloat(AltToplamBicimi, deger));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TSepetGridModel::TSepetGridModel(QObject *parent) : TGridModel(parent) { setColumns(sutunlar()); }
+
+QVector<TGridColumn> TSepetGridModel::sutunlar()
+{
+    auto kolon = [](const char *alan, const QString &baslik, int genislik, const QString &bicim = QString(),
+                    bool gorunur = true) {
+        TGridColumn k{QString::fromLatin1(alan), baslik, genislik, bicim};
+        k.visible = gorunur;
+        return k;
+    };
+    auto simgeli = [](const char *alan, const QString &baslik, int genislik, QHash<QString, QIcon> simgeler,
+                      bool gorunur = true) {
+        TGridColumn k{QString::fromLatin1(alan), baslik, genislik};
+        k.icons = std::move(simgeler);
+        k.iconOnly = true;
+        k.alignment = Qt::AlignCenter;
+        k.visible = gorunur;
+        return k;
+    };
+    // Balances: the search grid's colours.
+    auto bakiye = [](const char *alan, const QString &baslik) {
+        TGridColumn k{QString::fromLatin1(alan), baslik, 70, QStringLiteral(",0.;-,0.")};
+        k.visible = false;
+        const QString f = k.field;
+        auto var = [f](const TRecordSet &r, int row, bool *okundu) {
+            const int c = r.fieldIndex(f);
+            *okundu = c >= 0;
+            return c >= 0 && Deger::toFloat(r.cell(row, c)) > 0;
+        };
+        k.background = [var](const TRecordSet &r, int row) {
+            bool okundu = false;
+            const bool v = var(r, row, &okundu);
+            return okundu ? (v ? TAramaGridModel::BakiyeVar : TAramaGridModel::BakiyeYok) : QColor();
+        };
+        k.foreground = [var](const TRecordSet &r, int row) {
+            bool okundu = false;
+            const bool v = var(r, row, &okundu);
+            return okundu ? QColor(v ? Qt::black : Qt::white) : QColor();
+        };
+        return k;
+    };
+    QHash<QString, QIcon> muadil;
+    for (const TGridColumn &c : TAramaGridModel::sutunlar(true))
+        if (c.field == QLatin1String("muadil"))
+            muadil = c.icons;
+
+    TGridColumn onay{QStringLiteral("sp_onay"), QStringLiteral("Onay"), 44};
+    onay.alignment = Qt::AlignCenter;
+    TGridColumn tarih = kolon("kayit_zamani", QStringLiteral("Tarih Saat"), 80, QStringLiteral("dd.mm.yyyy"));
+    TGridColumn birim = kolon("olcu_br1", QStringLiteral("Birim"), 50);
+    birim.alignment = Qt::AlignCenter;
+    return {
+        onay,
+        kolon("stok_kodu", QStringLiteral("Stok Kodu"), 120),
+        kolon("STOK_ADI", QStringLiteral("Ürün Adı"), 220),
+        kolon("sp_not", QStringLiteral("Not"), 100),
+        kolon("sepet_kayit", QStringLiteral("Sepete atan"), 90),
+        kolon("uretici_kodu", QStringLiteral("ORJİNAL KODU"), 110),
+        tarih,
+        kolon("marka", QStringLiteral("Tedarikçi"), 90),
+        simgeli("muadil", QStringLiteral("M"), 30, muadil),
+        kolon("miktar", QStringLiteral("Miktar"), 60, Oran),
+        simgeli("stok_durum", QStringLiteral("Stok Durumu"), 95, AramaSimge::stokDurumlari()),
+        simgeli("stok_durum1", QString(), 60, AramaSimge::stokDurumlari(), false),
+        simgeli("stok_durum2", QString(), 60, AramaSimge::stokDurumlari(), false),
+        bakiye("STOK_BAKIYE", QStringLiteral("Bakiye")),
+        bakiye("STOK_BAKIYE1", QString()),
+        bakiye("STOK_BAKIYE2", QString()),
+        birim,
+        kolon("Liste_fiat", QStringLiteral("Liste Fiyatı"), 90, Para),
+        kolon("ORAN1", QStringLiteral("İsk1 %"), 50, Oran),
+        kolon("ORAN2", QStringLiteral("İsk2 %"), 50, Oran),
+        kolon("ORAN3", QStringLiteral("İsk3 %"), 50, Oran, false),
+        kolon("ORAN4", QStringLiteral("İsk1 %"), 50, Oran),
+        kolon("ORAN5", QStringLiteral("Kmp %"), 50, Oran),
+        kolon("ORAN6", QStringLiteral("KMP %"), 50, Oran, false),
+        kolon("ORAN7", QString(), 50, Oran),
+        kolon("cep_isk", QStringLiteral("CEP %"), 50, Oran),
+        kolon("NETMALIYET", QStringLiteral("Net Fiyat"), 90, Para),
+        kolon("KDVNETMALIYET", QStringLiteral("KDV'li Net Fiyat"), 100, Para),
+        kolon("NETTOPLAM", QStringLiteral("Net Toplam"), 100, Para),
+        kolon("KDVLINETTOPLAM", QStringLiteral("KDV'li Net Toplam"), 110, Para),
+        kolon("KAMPANYA", QString(), 40, QString(), false),
+    };
+}
+
+QVariant TSepetGridModel::alan(int row, const QString &field) const
+{
+    const TRecordSet &r = recordSet();
+    const int c = r.fieldIndex(field);
+    if (c < 0 || row < 0 || row >= r.recordCount())
+        return {};
+    return r.cell(row, c);
+}
+
+Qt::ItemFlags TSepetGridModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = TGridModel::flags(index);
+    if (index.isValid() && columnAt(index.column()).field == QLatin1String("sp_onay"))
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+QVariant TSepetGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const QString f = columnAt(index.column()).field;
+    if (f == QLatin1String("sp_onay")) {
+        if (role == Qt::CheckStateRole)
+            return alan(index.row(), f).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::DisplayRole)
+            return {};
+    }
+    if (role == Qt::ToolTipRole) {
+        if (f != QLatin1String("muadil"))
+            return {};
+        const int m = alan(index.row(), f).toInt();
+        if (m == 1)
+            return QStringLiteral("Muadili var, stokta mevcut");
+        if (m == 2)
+            return QStringLiteral("Muadili var, stokta mevcut değil");
+        return {};
+    }
+    if (role == Qt::BackgroundRole) {
+        const QVariant v = TGridModel::data(index, role);
+        if (v.isValid())
+            return v;
+        if (alan(index.row(), QStringLiteral("KAMPANYA")).toInt() > 0)
+            return kampanyaRengi;
+        return {};
+    }
+    return TGridModel::data(index, role);
+}
+
+bool TSepetGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::CheckStateRole || columnAt(index.column()).field != QLatin1String("sp_onay"))
+        return false;
+    const int onay = value.toInt() == Qt::Checked ? 1 : 0;
+    if (onayDegisti)
+        onayDegisti(index.row(), onay);
+    return true;
+}
+
+QVariant TSepetGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical) {
+        // The row indicator: an arrow on the focused row, nothing else.
+        if (role == Qt::DisplayRole)
+            return section == gostergeSatiri ? QStringLiteral("▸") : QString();
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+    if (role == Qt::FontRole) {
+        QFont k;
+        k.setBold(true);
+        return k;
+    }
+    if (role == Qt::ToolTipRole && section >= 0 && section < columnCount() && columnAt(section).field == QLatin1String("muadil"))
+        return QStringLiteral("Muadillerin gelmesi için çif tıklayınız..");
+    return TGridModel::headerData(section, orientation, role);
+}
+
+// ---------------------------------------------------------------------------------------------
 
 TSepetSayfasi::TSepetSayfasi(QWidget *parent) : TCalismaSayfasi("tabSepet", QStringLiteral("Sepet"), parent)
 {
-    grdSepet = liste(this, "grdSepet", &grdSepetModel);
-    grdSepetModel->setColumns({
-        {QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 140},
-        {QStringLiteral("stok_adi"), QStringLiteral("Ürün Adı"), 300},
-        {QStringLiteral("miktar"), QStringLiteral("Miktar"), 80},
-        {QStringLiteral("net_fiyat"), QStringLiteral("Net Fiyat"), 100},
-        {QStringLiteral("net_tutar"), QStringLiteral("Net Tutar"), 110},
-    });
-    grdSepetModel->applyWidths(grdSepet);
-    yerlesim->addWidget(grdSepet, 1);
+    // Page head: whose rows and the tick-all box.
+    auto *bas = new QHBoxLayout;
+    rdoSepet = new QGroupBox(this);
+    rdoSepet->setObjectName(QStringLiteral("rdoSepet"));
+    auto *rl = new QHBoxLayout(rdoSepet);
+    rl->setContentsMargins(8, 2, 8, 2);
+    m_rdo = new QButtonGroup(rdoSepet);
+    const QStringList secenekler{QStringLiteral("Kullanıcı Sepeti"), QStringLiteral("Tüm Sepet")};
+    for (int i = 0; i < secenekler.size(); ++i) {
+        auto *r = new QRadioButton(secenekler[i], rdoSepet);
+        m_rdo->addButton(r, i);
+        rl->addWidget(r);
+    }
+    m_rdo->button(1)->setChecked(true);
+    bas->addWidget(rdoSepet);
+    chkSepetOnay = new QCheckBox(SepetMetin::TumunuSec, this);
+    chkSepetOnay->setObjectName(QStringLiteral("chkSepetOnay"));
+    chkSepetOnay->setChecked(true);
+    bas->addSpacing(12);
+    bas->addWidget(chkSepetOnay);
+    bas->addStretch(1);
+    yerlesim->addLayout(bas);
 
+    // The list with its footer.
+    auto *gridKutusu = new QWidget(this);
+    auto *gl = new QVBoxLayout(gridKutusu);
+    gl->setContentsMargins(0, 0, 0, 0);
+    gl->setSpacing(0);
+    grdSepetView = new QTableView(gridKutusu);
+    grdSepetView->setObjectName(QStringLiteral("grdSepetView"));
+    grdSepetModel = new TSepetGridModel(grdSepetView);
+    grdSepetView->setModel(grdSepetModel);
+    grdSepetView->setAlternatingRowColors(true);
+    grdSepetView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdSepetView->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdSepetView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdSepetView->setSortingEnabled(false);
+    grdSepetView->horizontalHeader()->setSectionsMovable(false);
+    grdSepetView->horizontalHeader()->setFixedHeight(35);
+    grdSepetView->horizontalHeader()->setHighlightSections(false);
+    grdSepetView->verticalHeader()->setDefaultSectionSize(22);
+    grdSepetView->verticalHeader()->setFixedWidth(20);
+    grdSepetView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdSepetModel->applyWidths(grdSepetView);
+    gl->addWidget(grdSepetView, 1);
+    m_altBilgi = new TSepetAltBilgi(grdSepetView, grdSepetModel, gridKutusu);
+    gl->addWidget(m_altBilgi);
+    yerlesim->addWidget(gridKutusu, 1);
+
+    // Pop-up menu of the list.
+    grdSepetView->setContextMenuPolicy(Qt::CustomContextMenu);
+    mnuSepet = new QMenu(grdSepetView);
+    mnuSepet->setObjectName(QStringLiteral("mnuSepet"));
+    SattrSil1 = mnuSepet->addAction(QStringLiteral("Satır Sil"), this, &TSepetSayfasi::satirSil);
+    SattrSil1->setObjectName(QStringLiteral("SattrSil1"));
+    MiktarDeitir1 = mnuSepet->addAction(QStringLiteral("Miktar Değiştir"), this, &TSepetSayfasi::miktarDegistir);
+    MiktarDeitir1->setObjectName(QStringLiteral("MiktarDeitir1"));
+    mmStokKoduKopyalaSpt = mnuSepet->addAction(QStringLiteral("Stok Kodu Kopyala"), this, &TSepetSayfasi::stokKoduKopyala);
+    mmStokKoduKopyalaSpt->setObjectName(QStringLiteral("mmStokKoduKopyalaSpt"));
+    mmStokKoduKopyalaSpt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    mmStokKoduKopyalaSpt->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    grdSepetView->addAction(mmStokKoduKopyalaSpt);
+    mnItemSepet_Excel = mnuSepet->addAction(QStringLiteral("Excel'e Aktar"), this, &TSepetSayfasi::excelAktar);
+    mnItemSepet_Excel->setObjectName(QStringLiteral("mnItemSepet_Excel"));
+    mnItemSepet_Excel->setVisible(false);
+    connect(grdSepetView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { mnuSepet->popup(grdSepetView->viewport()->mapToGlobal(p)); });
+
+    // Totals, note and the two commands.
     auto *alt = new QHBoxLayout;
-    auto *notlar = new QGroupBox(QStringLiteral("Sipariş Notu"), this);
+    auto *toplamlar = new QGroupBox(QStringLiteral("Alt Toplamlar"), this);
+    toplamlar->setObjectName(QStringLiteral("grbAltToplamlar"));
+    auto *tl = new QGridLayout(toplamlar);
+    tl->setHorizontalSpacing(8);
+    tl->setVerticalSpacing(4);
+    auto kutu = [this](const char *ad) {
+        auto *k = new TTutarKutusu(this);
+        k->setObjectName(QString::fromLatin1(ad));
+        return k;
+    };
+    numBrutTutar = kutu("numBrutTutar");
+    numIskonto = kutu("numIskonto");
+    numAraToplam = kutu("numAraToplam");
+    numKDV = kutu("numKDV");
+    numGenelToplam = kutu("numGenelToplam");
+    numSatirIskTutar = kutu("numSatirIskTutar");
+    numSatirIskTutar->setVisible(false);
+    QFont kalin = numGenelToplam->font();
+    kalin.setBold(true);
+    numGenelToplam->setFont(kalin);
+    const QList<QPair<QString, TTutarKutusu *>> satirlar{{QStringLiteral("Brüt Tutar"), numBrutTutar},
+                                                         {QStringLiteral("İskonto"), numIskonto},
+                                                         {QStringLiteral("Ara Toplam"), numAraToplam},
+                                                         {QStringLiteral("KDV"), numKDV},
+                                                         {QStringLiteral("Genel Toplam"), numGenelToplam}};
+    // Two columns of boxes keep the group low; "Genel Toplam" closes the second one.
+    for (int i = 0; i < satirlar.size(); ++i) {
+        const int sutun = i < 3 ? 0 : 2;
+        const int satir = i < 3 ? i : i - 3;
+        auto *l = new QLabel(satirlar[i].first, toplamlar);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (satirlar[i].second == numGenelToplam)
+            l->setFont(kalin);
+        tl->addWidget(l, satir, sutun);
+        tl->addWidget(satirlar[i].second, satir, sutun + 1);
+    }
+    alt->addWidget(toplamlar);
+
+    auto *notlar = new QGroupBox(QStringLiteral("Notlar"), this);
+    notlar->setObjectName(QStringLiteral("grbNotlar"));
     auto *nl = new QVBoxLayout(notlar);
-    auto *mmNot = new QPlainTextEdit(notlar);
-    mmNot->setObjectName(QStringLiteral("mmSiparisNot"));
-    mmNot->setFixedHeight(60);
-    nl->addWidget(mmNot);
+    edtNot = new QTextEdit(notlar);
+    edtNot->setObjectName(QStringLiteral("edtNot"));
+    edtNot->setAcceptRichText(false);
+    edtNot->setTabChangesFocus(true);
+    edtNot->setFixedHeight(80);
+    connect(edtNot, &QTextEdit::textChanged, this, [this] {
+        // At most NotUzunlugu characters, as the order table keeps them.
+        const QString s = edtNot->toPlainText();
+        if (s.size() <= NotUzunlugu)
+            return;
+        const QSignalBlocker b(edtNot);
+        edtNot->setPlainText(s.left(NotUzunlugu));
+        edtNot->moveCursor(QTextCursor::End);
+    });
+    nl->addWidget(edtNot);
     alt->addWidget(notlar, 1);
-    auto *toplam = new QGroupBox(QStringLiteral("Toplamlar"), this);
-    auto *tl = new QVBoxLayout(toplam);
-    auto *lbl = new QLabel(Hazirlaniyor, toplam);
-    lbl->setEnabled(false);
-    tl->addWidget(lbl);
-    alt->addWidget(toplam);
-    btnSiparisGonder = new QPushButton(QStringLiteral("Sipariş Gönder"), this);
-    btnSiparisGonder->setObjectName(QStringLiteral("btnSiparisGonder"));
-    btnSiparisGonder->setMinimumHeight(40);
-    btnSiparisGonder->setEnabled(false);
-    alt->addWidget(btnSiparisGonder, 0, Qt::AlignBottom);
+
+    auto *islem = new QGroupBox(QStringLiteral("İşlem"), this);
+    islem->setObjectName(QStringLiteral("grbIslem"));
+    auto *il = new QVBoxLayout(islem);
+    btnHemenGonder = new QPushButton(QStringLiteral("Sipariş Gönder"), islem);
+    btnHemenGonder->setObjectName(QStringLiteral("btnHemenGonder"));
+    btnHemenGonder->setMinimumSize(150, 36);
+    QFont dk = btnHemenGonder->font();
+    dk.setBold(true);
+    btnHemenGonder->setFont(dk);
+    btnSepetSil = new QPushButton(QStringLiteral("Tüm Sepeti Sil"), islem);
+    btnSepetSil->setObjectName(QStringLiteral("btnSepetSil"));
+    btnSepetSil->setMinimumSize(150, 28);
+    il->addWidget(btnHemenGonder);
+    il->addWidget(btnSepetSil);
+    il->addStretch(1);
+    alt->addWidget(islem);
     yerlesim->addLayout(alt);
+
+    connect(m_rdo, &QButtonGroup::idClicked, this, [this](int) { actSepetOpen(); });
+    connect(chkSepetOnay, &QCheckBox::clicked, this, &TSepetSayfasi::chkSepetOnayClick);
+    connect(btnSepetSil, &QPushButton::clicked, this, &TSepetSayfasi::actSepetSil);
+    connect(btnHemenGonder, &QPushButton::clicked, this, &TSepetSayfasi::actHemenSiparis);
+    connect(grdSepetView, &QAbstractItemView::doubleClicked, this, &TSepetSayfasi::grdSepetDblClick);
+    connect(grdSepetView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &yeni) {
+                grdSepetModel->gostergeSatiri = yeni.isValid() ? yeni.row() : -1;
+                grdSepetView->verticalHeader()->viewport()->update();
+            });
+    grdSepetModel->onayDegisti = [this](int row, int onay) { onayDegistir(row, onay); };
 
     connect(&TBildirim::ornek(), &TBildirim::girisKabulEdildi, this, [this] { m_girisVar = true; });
 }
 
-void TSepetSayfasi::sepetYenile() {}
+TSepetSayfasi::~TSepetSayfasi() = default;
+
+void TSepetSayfasi::kur(TConnection &conn, TProgramUser &user, const TProperties &ayarlar)
+{
+    m_qrySepet.reset();
+    m_conn = &conn;
+    m_user = &user;
+    m_ayarlar = &ayarlar;
+    m_qrySepet = std::make_unique<TQuery>(conn);
+    grdSepetModel->kampanyaRengi = ayarlar.P_GridKmpColor;
+}
+
+bool TSepetSayfasi::listeDolu() const { return m_acik && grdSepetModel->rowCount() > 0; }
+
+int TSepetSayfasi::sepetSecimi() const { return m_rdo->checkedId(); }
+
+void TSepetSayfasi::setSepetSecimi(int index)
+{
+    if (QAbstractButton *b = m_rdo->button(index))
+        b->setChecked(true);
+}
+
+double TSepetSayfasi::brutTutar() const { return numBrutTutar->deger(); }
+double TSepetSayfasi::iskonto() const { return numIskonto->deger(); }
+double TSepetSayfasi::araToplam() const { return numAraToplam->deger(); }
+double TSepetSayfasi::kdv() const { return numKDV->deger(); }
+double TSepetSayfasi::genelToplam() const { return numGenelToplam->deger(); }
+double TSepetSayfasi::satirIskTutar() const { return numSatirIskTutar->deger(); }
+
+QString TSepetSayfasi::altBilgi(const QString &alan) const { return m_altBilgi->metin(alan); }
+
+int TSepetSayfasi::odakSatiri() const
+{
+    if (!listeDolu())
+        return -1;
+    const QModelIndex i = grdSepetView->currentIndex();
+    return i.isValid() ? i.row() : 0;
+}
+
+void TSepetSayfasi::sepetYenile() { actSepetOpen(); }
+
+void TSepetSayfasi::actSepetOpen()
+{
+    if (!m_conn || !m_user)
+        return;
+    // Where the focus was, as a row position of the list.
+    const QModelIndex once = grdSepetView->currentIndex();
+    const int satir = once.isValid() ? once.row() : 0;
+    const int sutun = once.isValid() ? once.column() : 0;
+
+    m_acik = false;
+    TQuery &q = *m_qrySepet;
+    q.clear();
+    q.setProcedure(QStringLiteral("ap_Sepet"));
+    q.setCommandTimeout(90);
+    q.addParam(QStringLiteral("@CARIKOD"), metinParametresi(m_user->CariKodu));
+    q.addParam(QStringLiteral("@PLASIYERMI"), metinParametresi(m_user->Plasiyermi));
+    q.addParam(QStringLiteral("@PLASIYERKODU"), metinParametresi(m_user->PlasiyerKodu));
+    q.addParam(QStringLiteral("@TERMINALNO"), m_user->TerninalNo);
+    q.addParam(QStringLiteral("@TUMU"), tumSepet());
+    for (const char *cikti : {"@BRUTTUTAR", "@SATIRISK", "@TOPLAMISK", "@KDV"})
+        q.addParam(QString::fromLatin1(cikti), 0.0, TParamDir::Out);
+    TRecordSet rs;
+    try {
+        rs = q.open();
+    } catch (...) {
+        grdSepetModel->setRecordSet(TRecordSet());
+        actSepetAltBosalt();
+        throw;
+    }
+    m_acik = true;
+    grdSepetModel->setRecordSet(rs);
+    if (rs.isEmpty()) {
+        actSepetAltBosalt();
+        return;
+    }
+    try {
+        // Back to the remembered row; a row that went away leaves the focus on the last one.
+        const int r = qBound(0, satir, rs.recordCount() - 1);
+        const int c = qBound(0, sutun, qMax(0, grdSepetModel->columnCount() - 1));
+        grdSepetView->setCurrentIndex(grdSepetModel->index(r, c));
+        const double brut = Deger::toFloat(q.param(QStringLiteral("BRUTTUTAR")));
+        const double satirIsk = Deger::toFloat(q.param(QStringLiteral("SATIRISK")));
+        const double toplamIsk = Deger::toFloat(q.param(QStringLiteral("TOPLAMISK")));
+        const double kdvTutari = Deger::toFloat(q.param(QStringLiteral("KDV")));
+        numBrutTutar->setDeger(brut);
+        numIskonto->setDeger(toplamIsk);
+        numSatirIskTutar->setDeger(satirIsk);
+        numAraToplam->setDeger(brut - toplamIsk);
+        numKDV->setDeger(kdvTutari);
+        numGenelToplam->setDeger(brut - toplamIsk + kdvTutari);
+    } catch (...) {
+        // The totals keep what they showed.
+    }
+}
+
+void TSepetSayfasi::actSepetAltBosalt()
+{
+    for (TTutarKutusu *k : {numBrutTutar, numIskonto, numAraToplam, numKDV, numGenelToplam})
+        k->setDeger(0);
+}
+
+bool TSepetSayfasi::sepetteSatirVar()
+{
+    setSepetSecimi(1);
+    try {
+        actSepetOpen();
+        return listeDolu();
+    } catch (...) {
+        return false;
+    }
+}
+
+void TSepetSayfasi::satirLoguYaz(int row)
+{
+    auto deger = [this, row](const char *alan) { return grdSepetModel->alan(row, QString::fromLatin1(alan)); };
+    TQuery q(*m_conn);
+    q.setSql(QStringLiteral("INSERT INTO TB_SEPETLOG (STOK_KODU,MIKTAR,SEPET_KULLID,NET_FIAT,BAKIYE,CARIKOD,TERMINAL_NO,DURUM) "
+                            "VALUES (:STOK_KODU,:MIKTAR,:SEPET_KULLID,:NET_FIAT,:BAKIYE,:CARIKOD,:TERMINAL_NO,:DURUM)"));
+    q.setParam(QStringLiteral("STOK_KODU"), metinParametresi(deger("STOK_KODU").toString()));
+    q.setParam(QStringLiteral("MIKTAR"), Deger::toFloat(deger("MIKTAR")));
+    q.setParam(QStringLiteral("SEPET_KULLID"), metinParametresi(m_user->temsilciMi() ? m_user->PlasiyerKodu : m_user->CariKodu));
+    q.setParam(QStringLiteral("NET_FIAT"), Deger::toFloat(deger("NETMALIYET")));
+    q.setParam(QStringLiteral("BAKIYE"), Deger::toFloat(deger("STOK_BAKIYE")));
+    q.setParam(QStringLiteral("CARIKOD"), metinParametresi(m_user->CariKodu));
+    q.setParam(QStringLiteral("TERMINAL_NO"), m_user->TerninalNo);
+    q.setParam(QStringLiteral("DURUM"), QStringLiteral("S"));
+    q.execute();
+}
+
+void TSepetSayfasi::actSepetSil()
+{
+    if (!listeDolu() || !Onayla(SepetMetin::SepetSilinsinMi))
+        return;
+    try {
+        // Every row is logged before the server deletes what the view shows.
+        for (int r = 0; r < grdSepetModel->rowCount(); ++r)
+            satirLoguYaz(r);
+        TQuery q(*m_conn);
+        q.setSql(QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"));
+        q.setParam(QStringLiteral("CARIKOD"), metinParametresi(m_user->CariKodu));
+        q.setParam(QStringLiteral("PLASIYERMI"), metinParametresi(m_user->Plasiyermi));
+        q.setParam(QStringLiteral("PLASIYERKODU"), metinParametresi(m_user->PlasiyerKodu));
+        q.setParam(QStringLiteral("TERMINALNO"), m_user->TerninalNo);
+        q.setParam(QStringLiteral("TUMU"), tumSepet());
+        q.execute();
+    } catch (...) {
+        actSepetOpen();
+        throw;
+    }
+    actSepetOpen();
+}
+
+void TSepetSayfasi::satirSil()
+{
+    if (!listeDolu() || !Onayla(SepetMetin::SatirSilinsinMi))
+        return;
+    const int r = odakSatiri();
+    try {
+        satirLoguYaz(r);
+        executeSql(*m_conn, QStringLiteral("DELETE FROM tb_sepet where INCKEYNO=:KEY"),
+                   {{QStringLiteral("KEY"), grdSepetModel->alan(r, QStringLiteral("INCKEYNO"))}});
+    } catch (...) {
+        actSepetOpen();
+        throw;
+    }
+    actSepetOpen();
+}
+
+void TSepetSayfasi::miktarDegistir()
+{
+    if (!listeDolu())
+        return;
+    const QString kod = grdSepetModel->alan(odakSatiri(), QStringLiteral("stok_kodu")).toString();
+    if (sepetGirisi)
+        sepetGirisi(kod);
+    actSepetOpen();
+}
+
+void TSepetSayfasi::stokKoduKopyala()
+{
+    const QModelIndex i = grdSepetView->currentIndex();
+    if (!i.isValid())
+        return;
+    QApplication::clipboard()->setText(grdSepetModel->data(i, Qt::DisplayRole).toString());
+}
+
+void TSepetSayfasi::excelAktar() { TExcelAktarim::aktar(*grdSepetModel, this, nullptr, QStringLiteral("Sepet")); }
+
+void TSepetSayfasi::chkSepetOnayClick()
+{
+    if (!listeDolu())
+        return;
+    const bool isaretli = chkSepetOnay->isChecked();
+    chkSepetOnay->setText(isaretli ? SepetMetin::TumunuSec : SepetMetin::TumunuBosalt);
+    QString sql = QStringLiteral("update tb_sepet set sp_onay=:onay where cari_kodu=:cari_kodu");
+    const bool kullanici = !tumSepet();
+    if (kullanici)
+        sql += QStringLiteral("\nand plasiyermi=:plasiyermi and plasiyer_kodu=:plasiyer_kodu and terminal_no=:terminal_no");
+    TQuery q(*m_conn);
+    q.setSql(sql);
+    q.setParam(QStringLiteral("onay"), isaretli ? 1 : 0);
+    q.setParam(QStringLiteral("cari_kodu"), metinParametresi(m_user->CariKodu));
+    if (kullanici) {
+        q.setParam(QStringLiteral("plasiyermi"), metinParametresi(m_user->Plasiyermi));
+        q.setParam(QStringLiteral("plasiyer_kodu"), metinParametresi(m_user->PlasiyerKodu));
+        q.setParam(QStringLiteral("terminal_no"), m_user->TerninalNo);
+    }
+    q.execute();
+    actSepetOpen();
+}
+
+void TSepetSayfasi::onayDegistir(int row, int onay)
+{
+    if (!listeDolu() || row < 0 || row >= grdSepetModel->rowCount())
+        return;
+    // Stored at once by the row's key; the reopened list brings the totals along.
+    grdSepetView->setCurrentIndex(grdSepetModel->index(row, qMax(0, grdSepetView->currentIndex().column())));
+    executeSql(*m_conn, QStringLiteral("update tb_sepet set sp_onay=:onay where inckeyno=:key"),
+               {{QStringLiteral("onay"), onay}, {QStringLiteral("key"), grdSepetModel->alan(row, QStringLiteral("INCKEYNO"))}});
+    actSepetOpen();
+}
+
+void TSepetSayfasi::grdSepetDblClick(const QModelIndex &index)
+{
+    if (!listeDolu() || !index.isValid())
+        return;
+    const QString alan = grdSepetModel->columnAt(index.column()).field;
+    // The tick has its own click.
+    if (alan == QLatin1String("sp_onay"))
+        return;
+    const int r = index.row();
+    if (alan == QLatin1String("muadil")) {
+        if (grdSepetModel->alan(r, alan).toInt() <= 0)
+            return;
+        auto gorunur = [this](const char *f) { return grdSepetModel->visibleColumnOf(QString::fromLatin1(f)) >= 0; };
+        const std::array<bool, 6> bayraklar{gorunur("stok_durum"),  gorunur("stok_durum1"),  gorunur("stok_durum2"),
+                                            gorunur("STOK_BAKIYE"), gorunur("STOK_BAKIYE1"), gorunur("STOK_BAKIYE2")};
+        if (muadilIstendi)
+            muadilIstendi(grdSepetModel->alan(r, QStringLiteral("muadil_kod")).toString(), bayraklar);
+        actSepetOpen();
+        return;
+    }
+    if (sepetGirisi)
+        sepetGirisi(grdSepetModel->alan(r, QStringLiteral("stok_kodu")).toString());
+    actSepetOpen();
+}
+
+void TSepetSayfasi::acikSepetSec(bool tumPlasiyerler)
+{
+    QStringList kisit;
+    if (!tumPlasiyerler)
+        kisit << QStringLiteral("and plasiyer_kodu=") + SqlText::quote(m_user->KullaniciKodu);
+    const QString cari = TRehber::RehberCreate(
+        *m_conn, tumPlasiyerler ? TRehberListType::rbTumAcikSepet : TRehberListType::rbPlsAcikSepet, false, kisit);
+    if (cari.isEmpty())
+        return;
+    if (musteriSecildi) {
+        musteriSecildi(cari);
+        return;
+    }
+    MusteriYukle(*m_conn, *m_user, cari, m_user->TerninalNo);
+    actSepetOpen();
+}
+
+void TSepetSayfasi::ackSepetSecimExecute()
+{
+    if (m_conn && m_user && m_user->temsilciMi())
+        acikSepetSec(false);
+}
+
+void TSepetSayfasi::ackTumSepetSecimExecute()
+{
+    if (m_conn && m_user && m_user->KullaniciTipi == 2)
+        acikSepetSec(true);
+}
+
+void TSepetSayfasi::actHemenSiparis()
+{
+    if (!m_conn || !m_user || !m_ayarlar || m_gonderiliyor)
+        return;
+    // One send at a time: the button stays off until this one is over.
+    m_gonderiliyor = true;
+    btnHemenGonder->setEnabled(false);
+    struct Bitir
+    {
+        TSepetSayfasi *s;
+        ~Bitir()
+        {
+            s->m_gonderiliyor = false;
+            s->btnHemenGonder->setEnabled(true);
+        }
+    } bitir{this};
+
+    TSiparisGonder g(*m_conn, *m_user, *m_ayarlar);
+    g.musteriYenile = musteriYenile;
+    g.vadeUyarisi = vadeUyarisi;
+    g.genelToplam = [this] { return genelToplam(); };
+    g.sevkSor = [this](TSevkSecimi &secim) {
+        TfrmSiparisBilgi dlg(*m_conn, *m_user, m_ayarlar->BakiyeTakibi, this);
+        const bool tamam = sevkBilgisiSor ? sevkBilgisiSor(dlg) : dlg.exec() == QDialog::Accepted;
+        if (!tamam)
+            return false;
+        secim.sevkFirma = dlg.sevkSekli();
+        secim.sevkTipi = dlg.bakiyeTakibi();
+        return true;
+    };
+    if (g.gonder(listeDolu(), tumSepet(), edtNot->toPlainText()) != TSiparisGonder::Sonuc::Kaydedildi)
+        return;
+    edtNot->clear();
+    actSepetOpen();
+}
+
+void TSepetSayfasi::iskontoBasliklari(const QStringList &adlar)
+{
+    QVector<TGridColumn> s = grdSepetModel->columns();
+    for (int i = 0; i < adlar.size() && i < 7; ++i) {
+        if (adlar[i].isEmpty())
+            continue;
+        for (TGridColumn &c : s)
+            if (ayniAlan(c.field, QStringLiteral("ORAN%1").arg(i + 1)))
+                c.caption = adlar[i];
+    }
+    grdSepetModel->setColumns(std::move(s));
+    grdSepetModel->applyWidths(grdSepetView);
+}
+
+void TSepetSayfasi::kolonAyarlariniUygula(const TKolonAyarlari &ayar)
+{
+    // Switch -> the basket columns it governs.
+    static const QList<QPair<const char *, QStringList>> anahtarlar{
+        {"kl_ureticikodu", {QStringLiteral("uretici_kodu")}},
+        {"kl_stok_durumu", {QStringLiteral("stok_durum")}},
+        {"kl_bakiye", {QStringLiteral("STOK_BAKIYE")}},
+        {"kl_liste_fiyati", {QStringLiteral("Liste_fiat")}},
+        {"kl_isk1", {QStringLiteral("ORAN1")}},
+        {"kl_isk2", {QStringLiteral("ORAN2")}},
+        {"kl_isk3", {QStringLiteral("ORAN3")}},
+        {"kl_isk4", {QStringLiteral("ORAN4")}},
+        {"kl_isk5", {QStringLiteral("ORAN5")}},
+        {"kl_isk6", {QStringLiteral("ORAN6")}},
+        {"kl_isk7", {QStringLiteral("ORAN7")}},
+        {"kl_net_maliyet", {QStringLiteral("NETMALIYET")}},
+        {"kl_kdv_dahil_net_maliyet", {QStringLiteral("KDVNETMALIYET"), QStringLiteral("KDVLINETTOPLAM")}},
+    };
+    QVector<TGridColumn> s = grdSepetModel->columns();
+    for (const auto &a : anahtarlar) {
+        const bool g = ayar.gorunur(QString::fromLatin1(a.first));
+        for (TGridColumn &c : s)
+            for (const QString &alan : a.second)
+                if (ayniAlan(c.field, alan))
+                    c.visible = g;
+    }
+    grdSepetModel->setColumns(std::move(s));
+    grdSepetModel->applyWidths(grdSepetView);
+}
 
 void TSepetSayfasi::showEvent(QShowEvent *e)
 {
     TCalismaSayfasi::showEvent(e);
-    if (m_girisVar)
-        sepetYenile();
+    if (m_girisVar && m_conn)
+        actSepetOpen();
 }

@@ -762,7 +762,7 @@ void TAramaSayfasi::oncekiArama()
 
 void TAramaSayfasi::musteriDegisti()
 {
-    if (!m_conn || !m_user)
+    if (!m_conn || !m_user || (sepetSayfasiAcik && sepetSayfasiAcik()))
         return;
     if (AramaKurallari::kriterVar(kriter()))
         bul();

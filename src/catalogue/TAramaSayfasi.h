@@ -116,6 +116,8 @@ public:
     // Connection re-test before each search (skipped when empty) and the activity clock's minutes.
     std::function<bool()> baglantiKontrol;
     std::function<int()> aktifDakika;
+    // The basket page is on screen: a customer change reloads the basket there, not the search.
+    std::function<bool()> sepetSayfasiAcik;
     // Search procedure: "ap_Liste", or "ap_ListeNew" in the catalogue view.
     QString prosedur = QStringLiteral("ap_Liste");
 

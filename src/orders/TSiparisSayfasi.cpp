@@ -1,15 +1,18 @@
 #include "orders/TSiparisSayfasi.h"
+#include "basket/TTakipListesiSayfasi.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 const QString TSiparisSayfasi::SiparisBakiyeleri = QStringLiteral("Sipariş Bakiyeleri");
+const QString TSiparisSayfasi::TakipListesi = QStringLiteral("Takip Edilecek Stok Listesi");
 
 TSiparisSayfasi::TSiparisSayfasi(QWidget *parent) : TCalismaSayfasi("tabSiparis", QStringLiteral("Siparişler"), parent)
 {
-    yerlesim->addWidget(altSayfalarOlustur("pgcSiparis", {QStringLiteral("Onaylanmamış Siparişler"),
-                                                          QStringLiteral("Onaylanmış Siparişler"),
-                                                          QStringLiteral("Takip Edilecek Stok Listesi"),
-                                                          SiparisBakiyeleri}),
-                        1);
+    QTabWidget *t = altSayfalarOlustur(
+        "pgcSiparis", {QStringLiteral("Onaylanmamış Siparişler"), QStringLiteral("Onaylanmış Siparişler")});
+    tab_stoktakibi = new TTakipListesiSayfasi(t);
+    t->addTab(tab_stoktakibi, TakipListesi);
+    t->addTab(hazirlaniyorSayfasi(SiparisBakiyeleri, t), SiparisBakiyeleri);
+    yerlesim->addWidget(t, 1);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "catalogue/TCalismaSayfasi.h"
 
+class TTakipListesiSayfasi;
+
 // The orders page (tabSiparis): the customer's waiting and approved orders, the watch list and
 // the order balances.
 class TSiparisSayfasi : public TCalismaSayfasi
@@ -10,4 +12,7 @@ public:
     explicit TSiparisSayfasi(QWidget *parent = nullptr);
 
     static const QString SiparisBakiyeleri; // "Sipariş Bakiyeleri"
+    static const QString TakipListesi;      // "Takip Edilecek Stok Listesi"
+
+    TTakipListesiSayfasi *tab_stoktakibi = nullptr;
 };

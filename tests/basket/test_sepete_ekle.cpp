@@ -1,0 +1,508 @@
+// The add-to-basket road on a copy of the demo company: quantity, case and discount rules of the
+// dialog, insert against update, and the entry operation's open-order and zero-price checks.
+#include "SepetOrtami.h"
+#include "app/session/TAyar.h"
+#include "basket/SepeteEkle.h"
+#include "basket/TfrmSiparisEkle.h"
+#include "catalogue/TStok.h"
+#include "common/KayitliEtkilesim.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `islem` on the modal dialog of type T that `calis` opens, then closes it if it is still
+// open. False when no such dialog came up.
+template <class T>
+bool pencereyle(const std::function<void(T &)> &islem, const std::function<void()> &calis)
+{
+    bool acildi = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *d = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        acildi = true;
+        islem(*d);
+        if (d->isVisible())
+            d->reject();
+    });
+    calis();
+    QCoreApplication::processEvents();
+    return acildi;
+}
+
+class SepeteEkleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(o.bayiGirisi());
+        kod = o.stokKodlari(40).last();
+        // A customer with nothing of this item in the basket yet.
+        executeSql(o.db(), "DELETE FROM tb_sepet WHERE cari_kodu=:c", {{"c", o.kullanici.CariKodu}});
+        stok = std::make_unique<TStok>(o.db(), o.kullanici);
+    }
+
+    // The stock object as the pricing step would leave it, with the rules' values set by hand.
+    void urun(int minSiparis, int koli, int kisit = 0)
+    {
+        stok->StokKodu = kod;
+        stok->StokAdi = "DENEME ÜRÜN";
+        stok->ListeFiat = 100;
+        stok->NetFiat = 80;
+        stok->KdvliNetFiyat = 96;
+        stok->StokDurum = "1VAR";
+        stok->MinSiparis = minSiparis;
+        stok->KoliAdedi = koli;
+        stok->Birim = "ADET";
+        stok->IskontoKisit = kisit;
+        stok->GonderimYeri = ekleMetin::Liste;
+    }
+
+    TSepetBaglami baglam()
+    {
+        TSepetBaglami b;
+        b.conn = &o.db();
+        b.user = &o.kullanici;
+        b.ayarlar = o.ayarlar.get();
+        b.ayar = &ayar;
+        b.stok = stok.get();
+        return b;
+    }
+
+    // A prepared dialog (not shown) whose "Sepete Ekle" is pressed with this quantity.
+    std::unique_ptr<TfrmSiparisEkle> ekle(int miktar)
+    {
+        auto frm = std::make_unique<TfrmSiparisEkle>(baglam());
+        frm->hazirla();
+        frm->numMiktar->setValue(miktar);
+        frm->btnSepeteEkleClick();
+        return frm;
+    }
+
+    // The customer's basket rows of the item: quantity, extra discount, kayit_id, note.
+    TRecordSet satirlar()
+    {
+        return openQuery(o.db(),
+                         "SELECT inckeyno, miktar, cep_isk, kayit_id, sp_not, plasiyermi, plasiyer_kodu, terminal_no "
+                         "FROM tb_sepet WHERE cari_kodu=:c AND stok_kodu=:s ORDER BY inckeyno",
+                         {{"c", o.kullanici.CariKodu}, {"s", kod}});
+    }
+
+    void temsilci(bool cepIsk, bool kisit)
+    {
+        ASSERT_TRUE(o.temsilciGirisi());
+        o.kullanici.CepIsk = cepIsk;
+        o.kullanici.CepIskKisit = kisit;
+        stok = std::make_unique<TStok>(o.db(), o.kullanici);
+    }
+
+    TSepetOrtami o;
+    TAyar ayar;
+    std::unique_ptr<TStok> stok;
+    QString kod;
+    TKayitliEtkilesim e;
+};
+
+TEST(MiktarKurallari, MinimumKatlari)
+{
+    struct Durum
+    {
+        double miktar;
+        int min;
+        bool gecer;
+    };
+    // A minimum of 0 (or below) sets no rule: there is nothing to divide by.
+    for (const Durum &d : {Durum{10, 6, false}, {12, 6, true}, {6, 6, true}, {7, 0, true}, {1, 0, true},
+                           {3, -2, true}, {5, 1, true}, {2.5, 3, true}, {3.5, 3, false}}) {
+        SCOPED_TRACE(QString("%1 / %2").arg(d.miktar).arg(d.min).toStdString());
+        EXPECT_EQ(MiktarKurallari::minimumKati(d.miktar, d.min), d.gecer);
+    }
+}
+
+TEST(MiktarKurallari, KoliSorusuVeTamamlama)
+{
+    struct Durum
+    {
+        int koli;
+        double miktar;
+        bool soru;
+        double tamam; // after "Evet"
+    };
+    const Durum durumlar[] = {
+        {12, 12, false, 12}, {12, 24, false, 24}, {12, 5, false, 12}, {12, 6, true, 12},  {12, 13, true, 24},
+        {12, 18, true, 24},  {1, 1, false, 1},    {1, 7, false, 7},   {0, 7, false, 7},   {10, 4, false, 10},
+        {10, 5, true, 10},   {10, 9, true, 10},   {10, 15, true, 20}, {10, 20, false, 20}, {10, 10, false, 10},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(QString("%1 per case, %2").arg(d.koli).arg(d.miktar).toStdString());
+        EXPECT_EQ(MiktarKurallari::koliSorusuGerekli(d.miktar, d.koli), d.soru);
+        if (d.koli > 0)
+            EXPECT_EQ(MiktarKurallari::koliyeTamamla(d.miktar, d.koli), d.tamam);
+    }
+}
+
+TEST(MiktarKurallari, IskontoVeFiyatIkiHaneyeCifteYuvarlanir)
+{
+    // Ties go to the even cent, where rounding half up would give the cent above.
+    EXPECT_DOUBLE_EQ(MiktarKurallari::iskontodanFiyat(50, 1.01), 0.50);
+    EXPECT_DOUBLE_EQ(MiktarKurallari::iskontodanFiyat(50, 1.03), 0.52);
+    EXPECT_DOUBLE_EQ(MiktarKurallari::iskontodanFiyat(5, 10.25), 9.74); // 9.7375
+    EXPECT_DOUBLE_EQ(MiktarKurallari::iskontodanFiyat(0, 80), 80);
+    EXPECT_DOUBLE_EQ(MiktarKurallari::fiyattanIskonto(70.70, 80, 0), 11.62); // 11.625
+    EXPECT_DOUBLE_EQ(MiktarKurallari::fiyattanIskonto(70.50, 80, 0), 11.88); // 11.875
+    EXPECT_DOUBLE_EQ(MiktarKurallari::fiyattanIskonto(80, 80, 3), 0);
+    // Without a net price the discount cannot be derived and stays.
+    EXPECT_DOUBLE_EQ(MiktarKurallari::fiyattanIskonto(5, 0, 3.5), 3.5);
+    EXPECT_DOUBLE_EQ(MiktarKurallari::yuvarla2(0.125), 0.12);
+    EXPECT_DOUBLE_EQ(MiktarKurallari::yuvarla2(0.135), 0.14);
+}
+
+TEST_F(SepeteEkleTest, MiktarKurallariPencereyiAcikTutar)
+{
+    struct Durum
+    {
+        int min;
+        int miktar;
+        bool yazilir;
+        QStringList mesajlar;
+    };
+    const QStringList katlar{ekleMetin::MinimumKat};
+    for (const Durum &d : {Durum{6, 10, false, katlar}, {6, 12, true, {}}, {0, 7, true, {}}, {3, 0, false, {}}}) {
+        SCOPED_TRACE(QString("min %1, qty %2").arg(d.min).arg(d.miktar).toStdString());
+        executeSql(o.db(), "DELETE FROM tb_sepet WHERE cari_kodu=:c", {{"c", o.kullanici.CariKodu}});
+        e.temizle();
+        urun(d.min, 1);
+        auto frm = ekle(d.miktar);
+        EXPECT_EQ(frm->yazildi(), d.yazilir);
+        EXPECT_EQ(frm->result(), d.yazilir ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(e.mesajlar(), d.mesajlar);
+        if (!d.mesajlar.isEmpty())
+            EXPECT_EQ(e.son()->mesajTuru, 1);
+        const TRecordSet r = satirlar();
+        ASSERT_EQ(r.recordCount(), d.yazilir ? 1 : 0);
+        if (d.yazilir)
+            EXPECT_EQ(r.asFloat("miktar"), d.miktar);
+    }
+}
+
+TEST_F(SepeteEkleTest, KoliSorusuVeCevabiYazilanMiktariBelirler)
+{
+    struct Durum
+    {
+        int miktar;
+        bool cevap;
+        bool soru;
+        double yazilan;
+    };
+    const Durum durumlar[] = {{12, true, false, 12}, {24, true, false, 24}, {5, true, false, 5},
+                              {6, true, true, 12},   {13, true, true, 24},  {18, true, true, 24},
+                              {13, false, true, 13}, {6, false, true, 6}};
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(QString("qty %1, answer %2").arg(d.miktar).arg(d.cevap).toStdString());
+        executeSql(o.db(), "DELETE FROM tb_sepet WHERE cari_kodu=:c", {{"c", o.kullanici.CariKodu}});
+        e.temizle();
+        e.cevapla({d.cevap});
+        urun(1, 12);
+        auto frm = ekle(d.miktar);
+        EXPECT_TRUE(frm->yazildi());
+        EXPECT_EQ(e.sorular(), d.soru ? QStringList{"Ürünün Kolisi 12 ADET Koliye tamamlamak istermisiniz.."}
+                                      : QStringList{});
+        const TRecordSet r = satirlar();
+        ASSERT_EQ(r.recordCount(), 1);
+        EXPECT_EQ(r.asFloat("miktar"), d.yazilan);
+    }
+}
+
+TEST_F(SepeteEkleTest, KoliBirkenSoruYokVeKoliPaneliGizli)
+{
+    for (int koli : {0, 1}) {
+        urun(1, koli);
+        for (int miktar : {1, 5, 13}) {
+            e.temizle();
+            auto frm = ekle(miktar);
+            EXPECT_TRUE(frm->pnlKoli->isHidden());
+            EXPECT_TRUE(frm->yazildi());
+            EXPECT_TRUE(e.sorular().isEmpty());
+        }
+    }
+    urun(1, 12);
+    TfrmSiparisEkle frm(baglam());
+    frm.hazirla();
+    EXPECT_FALSE(frm.pnlKoli->isHidden());
+    EXPECT_EQ(frm.numKoli->text(), "12");
+}
+
+TEST_F(SepeteEkleTest, IptalHicbirSeyYazmazVeSormaz)
+{
+    urun(1, 12);
+    TfrmSiparisEkle frm(baglam());
+    frm.hazirla();
+    frm.numMiktar->setValue(6); // would ask on "Sepete Ekle"
+    frm.btnIptal->click();
+    EXPECT_EQ(frm.result(), QDialog::Rejected);
+    EXPECT_FALSE(frm.yazildi());
+    EXPECT_TRUE(e.kayitlar.isEmpty());
+    EXPECT_EQ(satirlar().recordCount(), 0);
+}
+
+TEST_F(SepeteEkleTest, BayiIcinYeniSatirOturumDegerleriyleYazilir)
+{
+    urun(1, 1);
+    auto frm = std::make_unique<TfrmSiparisEkle>(baglam());
+    frm->hazirla();
+    EXPECT_EQ(frm->lblSepet->text(), ekleMetin::SepeteUrunEkleme);
+    EXPECT_EQ(frm->btnSepeteEkle->text(), ekleMetin::SepeteEkle);
+    EXPECT_EQ(frm->edtStokKodu->text(), kod);
+    EXPECT_EQ(frm->cmbDurum->currentText(), "Var");
+    EXPECT_EQ(frm->numListeFiat->text(), "100,00 TL");
+    EXPECT_EQ(frm->numKDVliNetFiyat->text(), "96,00 TL");
+    EXPECT_EQ(frm->numMiktar->value(), 0);
+    EXPECT_TRUE(frm->pnlUst->isEnabled() == false);
+    frm->edtNot->setText("acil");
+    frm->numMiktar->setValue(3);
+    frm->btnSepeteEkleClick();
+    const TRecordSet r = satirlar();
+    ASSERT_EQ(r.recordCount(), 1);
+    EXPECT_EQ(r.asFloat("miktar"), 3);
+    EXPECT_EQ(r.asFloat("cep_isk"), 0);
+    EXPECT_EQ(r.asString("kayit_id"), o.kullanici.CariKodu);
+    EXPECT_EQ(r.asString("plasiyermi"), "H");
+    EXPECT_EQ(r.asString("sp_not"), "acil");
+    EXPECT_EQ(r.asInteger("terminal_no"), o.kullanici.TerninalNo);
+}
+
+TEST_F(SepeteEkleTest, MevcutSatirListedenUyarirVeGuncellenir)
+{
+    struct Durum
+    {
+        QString yer;
+        bool uyari;
+    };
+    for (const Durum &d : {Durum{ekleMetin::Liste, true}, {ekleMetin::Sepet, false}}) {
+        SCOPED_TRACE(d.yer.toStdString());
+        executeSql(o.db(), "DELETE FROM tb_sepet WHERE cari_kodu=:c", {{"c", o.kullanici.CariKodu}});
+        e.temizle();
+        const qint64 key = o.sepeteKoy(kod, 7);
+        executeSql(o.db(), "UPDATE tb_sepet SET sp_not='eski' WHERE inckeyno=:k", {{"k", key}});
+        urun(1, 1);
+        stok->GonderimYeri = d.yer;
+        TfrmSiparisEkle frm(baglam());
+        frm.hazirla();
+        EXPECT_EQ(e.mesajlar(),
+                  d.uyari ? QStringList{"Bu ürün " + o.kullanici.CariKodu +
+                                        " kullanıcı tarafından 7 adet eklenmiş değiştirmek üzeresiniz.."}
+                          : QStringList{});
+        EXPECT_FALSE(stok->Yeni);
+        EXPECT_EQ(stok->KayitNumarasi, key);
+        EXPECT_EQ(frm.lblSepet->text(), ekleMetin::SiparisiGuncelle);
+        EXPECT_EQ(frm.btnSepeteEkle->text(), ekleMetin::SepetiGuncelle);
+        EXPECT_EQ(frm.numMiktar->value(), 7);
+        EXPECT_EQ(frm.edtNot->text(), "eski");
+        EXPECT_TRUE(frm.numMiktar->styleSheet().contains("255,0,0"));
+        frm.numMiktar->setValue(9);
+        frm.btnSepeteEkleClick();
+        const TRecordSet r = satirlar();
+        ASSERT_EQ(r.recordCount(), 1) << "the row is updated, not added";
+        EXPECT_EQ(r.asInteger("inckeyno"), key);
+        EXPECT_EQ(r.asFloat("miktar"), 9);
+    }
+}
+
+TEST_F(SepeteEkleTest, KontrollerKullaniciyaVeAyaraGoreGorunur)
+{
+    struct Durum
+    {
+        const char *ad;
+        bool temsilci;
+        bool cepIsk;
+        bool kalemNot;
+        int kisit;
+        bool iskonto;
+        bool not_;
+    };
+    const Durum durumlar[] = {
+        {"dealer", false, true, false, 5, false, false},
+        {"dealer with line notes", false, true, true, 5, false, true},
+        {"rep", true, true, false, 5, true, true},
+        {"rep without the right", true, false, false, 5, false, true},
+        {"rep, item without a limit", true, true, false, 0, false, true},
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (d.temsilci)
+            temsilci(d.cepIsk, false);
+        else
+            ASSERT_TRUE(o.bayiGirisi());
+        o.kullanici.CepIsk = d.cepIsk;
+        o.ayarlar->KalemNot = d.kalemNot;
+        urun(1, 1, d.kisit);
+        TfrmSiparisEkle frm(baglam());
+        frm.hazirla();
+        EXPECT_EQ(frm.iskontoGorunur(), d.iskonto);
+        EXPECT_EQ(frm.satirGorunur(frm.numFiyat), d.iskonto);
+        EXPECT_EQ(frm.satirGorunur(frm.edtNot), d.not_);
+        EXPECT_EQ(frm.lblStok->text(), d.iskonto ? QString("Stok Kodu  : (5)") : QString("Stok Kodu  :"));
+    }
+}
+
+TEST_F(SepeteEkleTest, FiyatSatirlariAramaKolonlariniIzler)
+{
+    urun(1, 1);
+    TSepetBaglami b = baglam();
+    b.kolonGorunur = [](const QString &alan) { return alan != "netmaliyet"; };
+    TfrmSiparisEkle frm(b);
+    frm.hazirla();
+    EXPECT_TRUE(frm.satirGorunur(frm.numListeFiat));
+    EXPECT_FALSE(frm.satirGorunur(frm.numNetFiat));
+    EXPECT_FALSE(frm.satirGorunur(frm.lblNetFiyat));
+    EXPECT_TRUE(frm.satirGorunur(frm.numKDVliNetFiyat));
+}
+
+TEST_F(SepeteEkleTest, CepIskontoSiniriVeYazilanIskonto)
+{
+    temsilci(true, true);
+    struct Durum
+    {
+        double iskonto;
+        bool yazilir;
+    };
+    for (const Durum &d : {Durum{5.01, false}, {5, true}}) {
+        SCOPED_TRACE(d.iskonto);
+        e.temizle();
+        urun(1, 1, 5);
+        TfrmSiparisEkle frm(baglam());
+        frm.hazirla();
+        frm.numMiktar->setValue(2);
+        frm.numCepIsk->setValue(d.iskonto);
+        frm.btnSepeteEkleClick();
+        EXPECT_EQ(frm.yazildi(), d.yazilir);
+        EXPECT_EQ(e.mesajlar(),
+                  d.yazilir ? QStringList{} : QStringList{"En Fazla Yapabileceğiniz iskonto 5 dır."});
+    }
+    const TRecordSet r = satirlar();
+    ASSERT_EQ(r.recordCount(), 1);
+    EXPECT_DOUBLE_EQ(r.asFloat("cep_isk"), 5);
+    EXPECT_EQ(r.asString("kayit_id"), o.kullanici.PlasiyerKodu);
+    EXPECT_EQ(r.asString("plasiyermi"), "E");
+}
+
+TEST_F(SepeteEkleTest, IskontoVeFiyatKutulariBirbiriniIzler)
+{
+    temsilci(true, false);
+    urun(1, 1, 20);
+    stok->NetFiat = 80;
+    TfrmSiparisEkle frm(baglam());
+    frm.hazirla();
+    EXPECT_DOUBLE_EQ(frm.numFiyat->value(), 80);
+    frm.numFiyat->setValue(70.70);
+    frm.numFiyatExit();
+    EXPECT_DOUBLE_EQ(frm.numCepIsk->value(), 11.62);
+    frm.numCepIsk->setValue(12.5);
+    frm.numCepIskExit();
+    EXPECT_DOUBLE_EQ(frm.numFiyat->value(), 70);
+}
+
+TEST_F(SepeteEkleTest, SifirFiyatliUrunPencereyiAcmaz)
+{
+    executeSql(o.db(), "UPDATE TB_STOKSABIT SET SATIS_FIAT1 = 0 WHERE STOK_KODU = :s", {{"s", kod}});
+    bool sonuc = true;
+    const bool acildi = pencereyle<TfrmSiparisEkle>([](TfrmSiparisEkle &) {},
+                                                    [&] { sonuc = sepeteEkle(baglam(), kod, ekleMetin::Liste); });
+    EXPECT_FALSE(acildi);
+    EXPECT_FALSE(sonuc);
+    EXPECT_EQ(e.mesajlar(), QStringList{ekleMetin::FiyatSifir});
+    EXPECT_EQ(satirlar().recordCount(), 0);
+}
+
+TEST_F(SepeteEkleTest, GirisIslemiFiyatlarVePencereIleYazar)
+{
+    bool sonuc = false;
+    const bool acildi = pencereyle<TfrmSiparisEkle>(
+        [](TfrmSiparisEkle &frm) {
+            EXPECT_EQ(frm.focusWidget(), frm.numMiktar);
+            frm.numMiktar->setValue(frm.numMiktar->value() + 1);
+            QTest::keyClick(&frm, Qt::Key_Return);
+        },
+        [&] { sonuc = sepeteEkle(baglam(), kod, ekleMetin::Liste); });
+    EXPECT_TRUE(acildi);
+    EXPECT_TRUE(sonuc);
+    EXPECT_GT(stok->ListeFiat, 0);
+    EXPECT_EQ(satirlar().recordCount(), 1);
+
+    // Esc leaves the row as it is.
+    const bool ikinci = pencereyle<TfrmSiparisEkle>(
+        [](TfrmSiparisEkle &frm) {
+            frm.numMiktar->setValue(99);
+            QTest::keyClick(&frm, Qt::Key_Escape);
+        },
+        [&] { sonuc = sepeteEkle(baglam(), kod, ekleMetin::Sepet); });
+    EXPECT_TRUE(ikinci);
+    EXPECT_FALSE(sonuc);
+    EXPECT_NE(satirlar().asFloat("miktar"), 99);
+}
+
+class AcikSiparis : public SepeteEkleTest
+{
+protected:
+    // An open order line of `cari` for the item: ordered 10, delivered 3.
+    void acikSatir(const QString &cari, const QString &fis)
+    {
+        executeSql(o.db(), "INSERT INTO TBLSIPAMAS (FTIRSIP, FATIRS_NO, CARI_KODU, TIPI) VALUES ('6', :f, :c, 2)",
+                   {{"f", fis}, {"c", cari}});
+        executeSql(o.db(),
+                   "INSERT INTO TBLSIPATRA (SUBE_KODU, FISNO, STHAR_FTIRSIP, STOK_KODU, STHAR_ACIKLAMA, STHAR_CARIKOD, "
+                   "STHAR_HTUR, STHAR_GCKOD, STHAR_GCMIK, FIRMA_DOVTUT) VALUES (0, :f, '6', :s, :c, :c, 'H', 'C', 10, 3)",
+                   {{"f", fis}, {"s", kod}, {"c", cari}});
+    }
+};
+
+TEST_F(AcikSiparis, BakiyeSorulurHayirYolunuKeser)
+{
+    ayar.SiparisUyarisi = true;
+    acikSatir(o.kullanici.CariKodu, "TST000000000001");
+    ASSERT_DOUBLE_EQ(SiparisKontrol(o.db(), kod, o.kullanici.CariKodu), 7);
+
+    e.cevapla({false});
+    bool sonuc = true;
+    EXPECT_FALSE(pencereyle<TfrmSiparisEkle>([](TfrmSiparisEkle &) {},
+                                             [&] { sonuc = sepeteEkle(baglam(), kod, ekleMetin::Liste); }));
+    EXPECT_FALSE(sonuc);
+    EXPECT_EQ(e.sorular(), QStringList{"Bu stok daha önce sipariş geçilmiş ve bakiyede 7 adet bulunmakta. Tekrar "
+                                       "sipariş geçmek istiyormusunuz..."});
+
+    e.temizle();
+    e.cevapla({true});
+    EXPECT_TRUE(pencereyle<TfrmSiparisEkle>([](TfrmSiparisEkle &) {},
+                                            [&] { sepeteEkle(baglam(), kod, ekleMetin::Liste); }));
+    EXPECT_EQ(e.sorular().size(), 1);
+
+    // Without the company setting nobody asks.
+    e.temizle();
+    ayar.SiparisUyarisi = false;
+    EXPECT_TRUE(pencereyle<TfrmSiparisEkle>([](TfrmSiparisEkle &) {},
+                                            [&] { sepeteEkle(baglam(), kod, ekleMetin::Liste); }));
+    EXPECT_TRUE(e.sorular().isEmpty());
+}
+
+TEST_F(AcikSiparis, KesmeIsaretliCariKoduIfadeyiBozmaz)
+{
+    const QString cari = "120.01.O'NEIL";
+    acikSatir(cari, "TST000000000002");
+    acikSatir(o.kullanici.CariKodu, "TST000000000003");
+    EXPECT_DOUBLE_EQ(SiparisKontrol(o.db(), kod, cari), 7);
+    EXPECT_TRUE(acikSiparisSql(cari).contains("IN ('120.01.O''NEIL'))"));
+    // A code that tries to widen the statement finds nothing.
+    EXPECT_DOUBLE_EQ(SiparisKontrol(o.db(), kod, "X') OR (1=1"), 0);
+}
+
+} // namespace
