@@ -6,6 +6,7 @@
 //
 // Each benchmark runs the fixed query mix per iteration; counters give p50/p95 in ms over all
 // queries of the mix; the summary at the end prints p50 per query and the speed-up.
+#include "BenchSirket.h"
 #include "companydb/CompanyDb.h"
 #include "server/Query.h"
 
@@ -63,23 +64,7 @@ Sirket &sirket(int boyut)
     auto it = sirketler.find(boyut);
     if (it != sirketler.end())
         return it->second;
-    const QString dir = QStringLiteral(VELUNOR_BENCH_DATA_DIR);
-    QDir().mkpath(dir);
-    const QString dosya = QStringLiteral("%1/arama_%2.db").arg(dir).arg(boyut);
-    if (!QFile::exists(dosya)) {
-        const QString gecici = dosya + QStringLiteral(".hazirlaniyor");
-        for (const QString &ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-            QFile::remove(gecici + ek);
-        std::fprintf(stderr, "%d kalemlik şirket hazırlanıyor: %s\n", boyut, qPrintable(dosya));
-        QElapsedTimer t;
-        t.start();
-        {
-            auto db = CompanyDb::openEmbedded(gecici);
-            CompanyDb::seed(*db, boyut);
-        }
-        QFile::rename(gecici, dosya);
-        std::fprintf(stderr, "hazır, %.1f s\n", t.elapsed() / 1000.0);
-    }
+    const QString dosya = benchSirketi(boyut);
     Sirket &s = sirketler[boyut];
     s.db = CompanyDb::openEmbedded(dosya);
     TConnection &c = *s.db;

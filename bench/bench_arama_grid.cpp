@@ -8,6 +8,7 @@
 // road and the search procedure alone, and the first search of a cold process with and without
 // the warm-up after login.
 #include "BenchMain.h"
+#include "BenchSirket.h"
 #include "app/session/TProgramUser.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaSayfasi.h"
@@ -50,24 +51,7 @@ struct Ortam
 
 QString deger(TConnection &c, const QString &sql) { return openQuery(c, sql).cell(0, 0).toString(); }
 
-QString dosya()
-{
-    const QString dir = QStringLiteral(VELUNOR_BENCH_DATA_DIR);
-    QDir().mkpath(dir);
-    const QString f = QStringLiteral("%1/arama_%2.db").arg(dir).arg(Boyut);
-    if (!QFile::exists(f)) {
-        const QString gecici = f + QStringLiteral(".hazirlaniyor");
-        for (const QString &ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-            QFile::remove(gecici + ek);
-        std::fprintf(stderr, "%d kalemlik şirket hazırlanıyor: %s\n", Boyut, qPrintable(f));
-        {
-            auto db = CompanyDb::openEmbedded(gecici);
-            CompanyDb::seed(*db, Boyut);
-        }
-        QFile::rename(gecici, f);
-    }
-    return f;
-}
+QString dosya() { return benchSirketi(Boyut); }
 
 std::unique_ptr<TAramaSayfasi> sayfaKur(TConnection &db, const TProgramUser &user)
 {

@@ -7,6 +7,7 @@
 //   BM_SiparisKaydet  ap_SiparisKaydet of the 200 ticked rows              (target < 50 ms)
 //                     the basket is filled again outside the timed part
 #include "BenchMain.h"
+#include "BenchSirket.h"
 #include "companydb/CompanyDb.h"
 #include "server/DbError.h"
 #include "server/Query.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -62,20 +64,14 @@ void hazirla()
     QDir().mkpath(dir);
     const QString dosya = QStringLiteral("%1/sepet_%2.db").arg(dir).arg(Kalem);
     if (!QFile::exists(dosya)) {
+        // A copy of the search benchmarks' company: orders written here stay out of it.
         const QString gecici = dosya + QStringLiteral(".hazirlaniyor");
-        for (const QString &ek : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-            QFile::remove(gecici + ek);
-        QElapsedTimer t;
-        t.start();
-        const QString arama = QStringLiteral("%1/arama_%2.db").arg(dir).arg(Kalem);
-        if (!(QFile::exists(arama) && kopyala(arama, gecici))) {
-            std::fprintf(stderr, "%d kalemlik şirket hazırlanıyor: %s\n", Kalem, qPrintable(dosya));
-            QFile::remove(gecici);
-            auto db = CompanyDb::openEmbedded(gecici);
-            CompanyDb::seed(*db, Kalem);
+        QFile::remove(gecici);
+        if (!kopyala(benchSirketi(Kalem), gecici)) {
+            std::fprintf(stderr, "şirket kopyalanamadı: %s\n", qPrintable(dosya));
+            std::exit(1);
         }
         QFile::rename(gecici, dosya);
-        std::fprintf(stderr, "hazır, %.1f s\n", t.elapsed() / 1000.0);
     }
     sirket.db = CompanyDb::openEmbedded(dosya);
     TConnection &c = *sirket.db;

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include "companydb/SqliteKomut.h"
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -22,57 +23,10 @@ namespace {
 
 const QString Islem = QStringLiteral("Stok arama");
 
-// One prepared statement on the raw handle.
-class TKomut
+class TKomut : public TSqliteKomut
 {
 public:
-    TKomut(sqlite3 *db, const char *sql) : m_db(db), m_sql(sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr) != SQLITE_OK)
-            hata();
-    }
-    ~TKomut() { sqlite3_finalize(m_st); }
-    TKomut(const TKomut &) = delete;
-    TKomut &operator=(const TKomut &) = delete;
-
-    bool adim()
-    {
-        const int rc = sqlite3_step(m_st);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc == SQLITE_DONE)
-            return false;
-        hata();
-    }
-    void sifirla()
-    {
-        sqlite3_reset(m_st);
-        sqlite3_clear_bindings(m_st);
-    }
-    void bagla(int i, std::string_view s) { sqlite3_bind_text(m_st, i, s.data(), int(s.size()), SQLITE_TRANSIENT); }
-    void bagla(int i, const QString &s) { bagla(i, std::string_view(s.toUtf8().toStdString())); }
-    void bagla(int i, qint64 v) { sqlite3_bind_int64(m_st, i, v); }
-    std::string_view metin(int c) const
-    {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_st, c));
-        return p ? std::string_view(p, std::size_t(sqlite3_column_bytes(m_st, c))) : std::string_view();
-    }
-    QString qmetin(int c) const
-    {
-        const std::string_view v = metin(c);
-        return QString::fromUtf8(v.data(), qsizetype(v.size()));
-    }
-    qint64 tam(int c) const { return sqlite3_column_int64(m_st, c); }
-    double sayi(int c) const { return sqlite3_column_double(m_st, c); }
-
-private:
-    [[noreturn]] void hata()
-    {
-        throw TDbError(Islem, QString::fromUtf8(m_sql), QString::fromUtf8(sqlite3_errmsg(m_db)));
-    }
-    sqlite3 *m_db;
-    const char *m_sql;
-    sqlite3_stmt *m_st = nullptr;
+    TKomut(sqlite3 *db, const char *sql) : TSqliteKomut(db, sql, Islem) {}
 };
 
 void calistir(sqlite3 *db, const char *sql)
@@ -144,10 +98,10 @@ std::string aramaMetni(const TKomut &k)
 {
     std::string s;
     s.reserve(128);
-    normalEkle(s, k.metin(1));
+    normalEkle(s, k.ham(1));
     s += '|';
-    normalEkle(s, k.metin(2));
-    std::string_view oemler = k.metin(4);
+    normalEkle(s, k.ham(2));
+    std::string_view oemler = k.ham(4);
     while (!oemler.empty()) {
         const std::size_t p = oemler.find('\x01');
         s += '|';
@@ -155,7 +109,7 @@ std::string aramaMetni(const TKomut &k)
         oemler = p == std::string_view::npos ? std::string_view() : oemler.substr(p + 1);
     }
     s += '|';
-    normalEkle(s, k.metin(3));
+    normalEkle(s, k.ham(3));
     return s;
 }
 
@@ -171,7 +125,7 @@ TDurum durumOku(sqlite3 *db)
     TDurum d;
     TKomut k(db, "SELECT ANAHTAR, DEGER FROM TB_ARAMA_DURUM");
     while (k.adim()) {
-        const std::string_view a = k.metin(0);
+        const std::string_view a = k.ham(0);
         if (a == "IZLE")
             d.izle = true;
         else if (a == "KIMLIK")
@@ -201,7 +155,7 @@ void kuyruguIsle(TConnection &conn, sqlite3 *db)
         TKomut ftsYaz(db, "INSERT INTO TB_STOKARAMA_FTS (rowid, METIN, ID) VALUES (?1, ?2, ?1)");
         while (kuyruk.adim()) {
             oku.sifirla();
-            oku.bagla(1, kuyruk.metin(0));
+            oku.bagla(1, kuyruk.ham(0));
             if (!oku.adim())
                 continue; // deleted: the delete trigger removed its text
             const qint64 id = oku.tam(0);
@@ -312,11 +266,11 @@ std::shared_ptr<const TOnbellek> yukle(sqlite3 *db, const TDurum &d, const QStri
             continue;
         for (; sonraki <= id; ++sonraki)
             o->bas[sonraki] = std::uint32_t(o->metin.size());
-        o->metin += k.metin(1);
+        o->metin += k.ham(1);
         o->var[id] = 1;
         for (int s = SMarka; s <= SDurum; ++s)
-            o->deger[std::size_t(s)][id] = o->sozluk[std::size_t(s)].ekle(k.metin(2 + s));
-        const std::uint32_t aile = o->sozluk[SAile].ekle(aileAnahtari(k.metin(12), k.metin(13)));
+            o->deger[std::size_t(s)][id] = o->sozluk[std::size_t(s)].ekle(k.ham(2 + s));
+        const std::uint32_t aile = o->sozluk[SAile].ekle(aileAnahtari(k.ham(12), k.ham(13)));
         o->deger[SAile][id] = aile;
         if (o->aileAdet.size() <= aile)
             o->aileAdet.resize(aile + 1, 0), o->aileStokta.resize(aile + 1, 0);
@@ -324,7 +278,7 @@ std::shared_ptr<const TOnbellek> yukle(sqlite3 *db, const TDurum &d, const QStri
         const bool var = k.sayi(11) > 0;
         if (var)
             ++o->aileStokta[aile];
-        o->bayrak[id] = std::uint8_t((k.tam(9) > 0 ? 1 : 0) | (k.metin(10) == "E" ? 2 : 0) | (var ? 4 : 0));
+        o->bayrak[id] = std::uint8_t((k.tam(9) > 0 ? 1 : 0) | (k.ham(10) == "E" ? 2 : 0) | (var ? 4 : 0));
     }
     for (; sonraki <= n; ++sonraki)
         o->bas[sonraki] = std::uint32_t(o->metin.size());
@@ -422,11 +376,11 @@ std::unordered_multimap<std::string, std::string> robotKelimeleri(sqlite3 *db)
     std::unordered_multimap<std::string, std::string> m;
     TKomut k(db, "SELECT d_kelime, y_kelime FROM tb_robot");
     while (k.adim()) {
-        const std::string dogru = Arama::normal(k.qmetin(0));
+        const std::string dogru = Arama::normal(k.metin(0));
         if (dogru.empty())
             continue;
         static const QRegularExpression ayirici(QStringLiteral("[,;/\\s]+"));
-        for (const QString &y : k.qmetin(1).split(ayirici, Qt::SkipEmptyParts)) {
+        for (const QString &y : k.metin(1).split(ayirici, Qt::SkipEmptyParts)) {
             std::string yanlis = Arama::normal(y);
             if (!yanlis.empty() && yanlis != dogru)
                 m.emplace(std::move(yanlis), dogru);
@@ -764,16 +718,16 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
             musteriIsk = {k.sayi(0), k.sayi(1), k.sayi(2)};
             carpan = k.sayi(3);
             TKomut d(db, "SELECT MARKA, ISK1, ISK2, ISK3, ISK4 FROM TB_KOSULDETAY WHERE KOSUL_KODU = ?");
-            d.bagla(1, k.metin(4));
+            d.bagla(1, k.ham(4));
             while (d.adim())
-                kosul[buyuk(d.metin(0))] = {d.sayi(1), d.sayi(2), d.sayi(3), d.sayi(4)};
+                kosul[buyuk(d.ham(0))] = {d.sayi(1), d.sayi(2), d.sayi(3), d.sayi(4)};
         }
     }
     QHash<qint64, QString> dovizler;
     {
         TKomut k(db, "SELECT DOVIZ_ID, DOVIZ_ACIKLAMA FROM TB_DOVIZ");
         while (k.adim())
-            dovizler.insert(k.tam(0), k.qmetin(1));
+            dovizler.insert(k.tam(0), k.metin(1));
     }
 
     const bool tamamlayiciTablosu = tabloVar(db, "tb_tamamlayici_urundetay");
@@ -819,8 +773,8 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
             liste = k.sayi(21); // a net-price campaign fixes the price
         } else {
             oran[0] = musteriIsk[0], oran[1] = musteriIsk[1], oran[2] = musteriIsk[2];
-            auto it = kosul.find(buyuk(k.metin(3)));
-            if (it == kosul.end() || k.metin(3).empty())
+            auto it = kosul.find(buyuk(k.ham(3)));
+            if (it == kosul.end() || k.ham(3).empty())
                 it = kosul.find(std::string());
             if (it != kosul.end())
                 for (int i = 0; i < 4; ++i)
@@ -841,15 +795,15 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
 
         QVector<QVariant> r;
         r.reserve(alanlar.size());
-        r << k.tam(26) << k.qmetin(0) << k.qmetin(1) << (k.tam(29) ? 1 : 0) << k.qmetin(2) << k.qmetin(3)
-          << k.qmetin(4) << k.qmetin(5) << k.qmetin(6) << k.qmetin(7) << k.qmetin(8) << k.qmetin(9) << muadil
+        r << k.tam(26) << k.metin(0) << k.metin(1) << (k.tam(29) ? 1 : 0) << k.metin(2) << k.metin(3)
+          << k.metin(4) << k.metin(5) << k.metin(6) << k.metin(7) << k.metin(8) << k.metin(9) << muadil
           << (muadil ? QString::fromStdString(o->sozluk[SAile].degerler[aile]) : QString())
-          << (k.tam(30) ? 1 : 0) << (kampanya > 0 ? 1 : 0) << k.qmetin(10) << k.tam(11) << k.tam(12)
-          << k.qmetin(13) << k.qmetin(14) << k.qmetin(15) << 0 << 0 << k.sayi(16) << k.sayi(17) << k.sayi(18)
+          << (k.tam(30) ? 1 : 0) << (kampanya > 0 ? 1 : 0) << k.metin(10) << k.tam(11) << k.tam(12)
+          << k.metin(13) << k.metin(14) << k.metin(15) << 0 << 0 << k.sayi(16) << k.sayi(17) << k.sayi(18)
           << kampanya << k.sayi(21) << k.sayi(22) << dovizler.value(k.tam(23)) << liste;
         for (double x : oran)
             r << x;
-        r << net << kdv << kdvli << kdvli << k.qmetin(27) << k.tam(28);
+        r << net << kdv << kdvli << kdvli << k.metin(27) << k.tam(28);
         if (withPicture)
             r << QVariant(); // no picture store in this database
         b.addRow(std::move(r));

@@ -19,6 +19,7 @@
 #include "server/Saat.h"
 
 #include <QHash>
+#include "companydb/SqliteKomut.h"
 #include <sqlite3.h>
 
 #include <array>
@@ -29,89 +30,10 @@ namespace {
 
 const QString Islem = QStringLiteral("Sepet");
 
-// One prepared statement on the connection's own handle: the basket reads a few hundred rows and
-// looks up their families, which the generic query object would prepare again and again.
-class TKomut
+class TKomut : public TSqliteKomut
 {
 public:
-    TKomut(sqlite3 *db, const char *sql) : m_db(db), m_sql(sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_st, nullptr) != SQLITE_OK)
-            hata();
-    }
-    ~TKomut() { sqlite3_finalize(m_st); }
-    TKomut(const TKomut &) = delete;
-    TKomut &operator=(const TKomut &) = delete;
-
-    TKomut &bagla(int i, const QString &s)
-    {
-        const QByteArray b = s.toUtf8();
-        kontrol(sqlite3_bind_text(m_st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT));
-        return *this;
-    }
-    TKomut &bagla(int i, double v)
-    {
-        kontrol(sqlite3_bind_double(m_st, i, v));
-        return *this;
-    }
-    TKomut &bagla(int i, qint64 v)
-    {
-        kontrol(sqlite3_bind_int64(m_st, i, v));
-        return *this;
-    }
-    TKomut &bagla(int i, int v) { return bagla(i, qint64(v)); }
-    TKomut &baglaBos(int i)
-    {
-        kontrol(sqlite3_bind_null(m_st, i));
-        return *this;
-    }
-
-    bool adim()
-    {
-        const int rc = sqlite3_step(m_st);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc != SQLITE_DONE)
-            hata();
-        return false;
-    }
-    // Runs a statement without rows; rows changed.
-    int calistir()
-    {
-        adim();
-        const int n = sqlite3_changes(m_db);
-        sifirla();
-        return n;
-    }
-    void sifirla()
-    {
-        sqlite3_reset(m_st);
-        sqlite3_clear_bindings(m_st);
-    }
-
-    QString metin(int c) const
-    {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_st, c));
-        return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_st, c)) : QString();
-    }
-    double sayi(int c) const { return sqlite3_column_double(m_st, c); }
-    qint64 tam(int c) const { return sqlite3_column_int64(m_st, c); }
-    bool bos(int c) const { return sqlite3_column_type(m_st, c) == SQLITE_NULL; }
-    QVariant zaman(int c) const { return bos(c) ? QVariant() : QVariant(metin(c)); }
-
-private:
-    void kontrol(int rc)
-    {
-        if (rc != SQLITE_OK)
-            hata();
-    }
-    [[noreturn]] void hata() const
-    {
-        throw TDbError(Islem, QString::fromUtf8(m_sql), QString::fromUtf8(sqlite3_errmsg(m_db)));
-    }
-    sqlite3 *m_db;
-    const char *m_sql;
-    sqlite3_stmt *m_st = nullptr;
+    TKomut(sqlite3 *db, const char *sql) : TSqliteKomut(db, sql, Islem) {}
 };
 
 sqlite3 *tutamak(TConnection &c)
