@@ -6,6 +6,7 @@
 #include "server/Query.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,6 +47,15 @@ TfrmSiparisBilgi::TfrmSiparisBilgi(TConnection &conn, const TProgramUser &user, 
     cmbSevkSekli->setView(liste);
     cmbSevkSekli->setModelColumn(0);
     sl->addWidget(cmbSevkSekli);
+    // The chosen row's description under the list: the first row (no choice yet) reads as such.
+    auto *aciklama = new QLabel(grbSevkiyat);
+    aciklama->setObjectName(QStringLiteral("lblSevkAciklama"));
+    aciklama->setEnabled(false);
+    sl->addWidget(aciklama);
+    connect(cmbSevkSekli, &QComboBox::currentIndexChanged, aciklama, [this, aciklama, model](int i) {
+        aciklama->setText(i >= 0 && i < model->rowCount() && !cmbSevkSekli->isEditable() ? model->item(i, 1)->text()
+                                                                                          : QString());
+    });
     yer->addWidget(grbSevkiyat);
 
     grbBakiyeTakibi = new QGroupBox(QStringLiteral("Bakiye Takibi"), this);
