@@ -1,4 +1,5 @@
 #include "app/TfrmListeMain.h"
+#include "app/TfrmPreloader.h"
 #include "app/AnaPencereMetinleri.h"
 #include "app/AnaPencereSimgeleri.h"
 #include "app/TFormArkaplan.h"
@@ -26,7 +27,6 @@
 #include "catalogue/TKolonAyar.h"
 #include "catalogue/TSirketProfili.h"
 #include "catalogue/TStok.h"
-#include "basket/SepetDurumu.h"
 #include "basket/TSepetSayfasi.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaSayfasi.h"
@@ -352,7 +352,7 @@ void TfrmListeMain::olustur()
             &TAramaSayfasi::temizle);
     connect(tus(actIskonto, "actIskonto", QKeySequence(Qt::Key_F12)), &QAction::triggered, this,
             [this] { tabArama->pnlIskonto->setVisible(tabArama->pnlIskonto->isHidden()); });
-    connect(tus(actHizliArama, "actHizliArama", QKeySequence(Qt::CTRL | Qt::Key_F)), &QAction::triggered, this,
+    connect(tus(ackHizliArama, "ackHizliArama", QKeySequence(Qt::CTRL | Qt::Key_F)), &QAction::triggered, this,
             &TfrmListeMain::btnAramaClick);
     connect(tus(actSepet, "actSepet", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
             &TfrmListeMain::btnSepetClick);
@@ -588,6 +588,7 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
         return m_ayarlar->ZEQHost || m_dm->dbSirket().kind() == TBaglantiTuru::Sqlite || m_dm->BaglantiKontrol();
     };
     tabArama->aktifDakika = [this] { return aktifDakika(); };
+    tabArama->beklemePenceresiGizle = &TfrmPreloader::gizle;
     // The first search should not pay for loading the engine's index.
     tabArama->aramaIsit();
     tabPlasiyer->tabAramaSorgulama->kur(m_dm->dbSirket());
@@ -639,6 +640,7 @@ void TfrmListeMain::basketKur()
 {
     TConnection &conn = m_dm->dbSirket();
     m_stok = std::make_unique<TStok>(conn, *m_kullanici);
+    tabArama->grdAramaModel->stok = m_stok.get();
     tabSepet->kur(conn, *m_kullanici, *m_ayarlar);
     tabSepet->sepetGirisi = [this](const QString &kod) { SepeteEkle(kod, ekleMetin::Sepet); };
     tabArama->sepeteEkle = [this](const QString &kod) { SepeteEkle(kod, ekleMetin::Liste); };
@@ -687,7 +689,12 @@ bool TfrmListeMain::SepeteEkle(const QString &stokKodu, const QString &gonderimY
     b.ayar = &m_ayar;
     b.stok = m_stok.get();
     // The dialog's price rows follow the search grid's price columns.
-    b.kolonGorunur = [this](const QString &alan) { return tabArama->grdAramaModel->visibleColumnOf(alan) >= 0; };
+    b.kolonGorunur = [this](const QString &alan) {
+        // A profile may bind the list-price column to another result field.
+        const QString &liste = tabArama->profil().listeFiyatiAlani;
+        const bool listeFiyati = alan.compare(QLatin1String("LISTE_FIAT"), Qt::CaseInsensitive) == 0;
+        return tabArama->grdAramaModel->visibleColumnOf(listeFiyati && !liste.isEmpty() ? liste : alan) >= 0;
+    };
     b.resimIstendi = [this](const QString &kod, const QString &ad) {
         if (tabArama->resimAc)
             tabArama->resimAc(kod, ad);
@@ -803,8 +810,8 @@ void TfrmListeMain::kilitUyarilari()
 
 bool TfrmListeMain::FormCloseQuery()
 {
-    if (m_ayarlar->IsSepetSorgu && m_dm && m_dm->baglantiAcik() &&
-        sepetSatirSayisi(m_dm->dbSirket(), m_kullanici->CariKodu) > 0) {
+    // The basket page answers through the basket list itself ("Tüm Sepet"); any error is "empty".
+    if (m_ayarlar->IsSepetSorgu && m_dm && m_dm->baglantiAcik() && tabSepet->sepetteSatirVar()) {
         if (Onayla(metin::SepetDoluCikis))
             return true;
         btnSepetClick();

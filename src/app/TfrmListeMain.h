@@ -171,7 +171,7 @@ public:
     // Keys of the window.
     QAction *actTemizle = nullptr;       // F3
     QAction *actIskonto = nullptr;       // F12
-    QAction *actHizliArama = nullptr;    // Ctrl+F
+    QAction *ackHizliArama = nullptr;    // Ctrl+F
     QAction *actSepet = nullptr;         // Ctrl+S
     QAction *actResim = nullptr;         // Ctrl+R
     QAction *actHesapMakinasi = nullptr; // Ctrl+H

@@ -201,7 +201,7 @@ bool sepeteEkle(const TSepetBaglami &b, const QString &stokKodu, const QString &
     }
 
     if (stok.ListeFiat == 0) {
-        MesajGoster(ekleMetin::FiyatSifir, 2);
+        MesajGoster(ekleMetin::FiyatSifir, 1);
         return false;
     }
 

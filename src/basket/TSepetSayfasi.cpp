@@ -487,6 +487,8 @@ void TSepetSayfasi::kur(TConnection &conn, TProgramUser &user, const TProperties
     m_ayarlar = &ayarlar;
     m_qrySepet = std::make_unique<TQuery>(conn);
     grdSepetModel->kampanyaRengi = ayarlar.P_GridKmpColor;
+    // Office users may export the basket; nobody else sees the item.
+    mnItemSepet_Excel->setVisible(user.KullaniciTipi == 2);
 }
 
 bool TSepetSayfasi::listeDolu() const { return m_acik && grdSepetModel->rowCount() > 0; }

@@ -141,7 +141,7 @@ QVector<TGridColumn> TAramaGridModel::sutunlar(bool muadilVarYok)
         {QStringLiteral("Marka"), QStringLiteral("TEDARİKÇİ"), 100},
         sayi(QStringLiteral("ACIKLAMA"), QStringLiteral("AÇIKLAMA"), 100, {}, false),
         {QStringLiteral("arac_marka"), QStringLiteral("ARAÇ"), 90},
-        simgeli(QStringLiteral("muadil"), QStringLiteral("MUADİL"), 55,
+        simgeli(QStringLiteral("muadil"), QStringLiteral("MUADİL"), 70,
                 {{QStringLiteral("1"), muadil1}, {QStringLiteral("2"), muadil2}}),
         simgeli(QStringLiteral("tamamlayici"), QStringLiteral("T"), 30,
                 {{QStringLiteral("1"), kare(QColor(0x1f, 0x9e, 0x9a), QStringLiteral("T"))}}),
@@ -185,6 +185,7 @@ void TAramaGridModel::setMuadilVarYok(bool on)
     QVector<TGridColumn> c = sutunlar(on);
     ozellestirmeleriUygula(c);
     setColumns(std::move(c));
+    Q_EMIT muadilVarYokDegisti(on);
 }
 
 const QStringList &TAramaGridModel::iskontoAlanlari()
@@ -273,6 +274,8 @@ QVariant TAramaGridModel::headerData(int section, Qt::Orientation orientation, i
             return QStringLiteral("Tamamlayıcı Ürün");
         return {};
     }
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columnCount())
+        return columnAt(section).caption;
     if (orientation == Qt::Horizontal && role == Qt::FontRole) {
         QFont k;
         k.setBold(true);
@@ -314,7 +317,12 @@ QString TAramaGridModel::ipucu(int row, int visibleColumn) const
         if (f == QLatin1String("LISTE_FIAT") || f == QLatin1String("KDVLILISTEFIAT")) {
             TRecordSet r = recordSet();
             r.setRecNo(row);
-            return ListeFiyatiIpucu(fiyatIpucuSatiri(r)).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            const TFiyatIpucuSatiri satir = fiyatIpucuSatiri(r);
+            const QString ip = selvikFiyatIpucu && stok
+                                   ? SelvikListeFiyatiGetCellHint(*stok, alan(row, QStringLiteral("stok_kodu")).toString(),
+                                                                  alan(row, QStringLiteral("KMP_FIAT")).toDouble(), satir)
+                                   : ListeFiyatiIpucu(satir);
+            return QString(ip).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         }
         if (f == QLatin1String("sizin_fiat") && visibleColumn > 0) {
             const QVariant once = alan(row, columnAt(visibleColumn - 1).field);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class TConnection;
+class TStok;
 
 // Small painted icons of the result grid's coded values.
 namespace AramaSimge {
@@ -27,8 +28,13 @@ public:
     QColor kampanyaRengi = QColor(198, 255, 198);
     bool muadilVarYok = false;
     TConnection *baglanti = nullptr; // for the note hint; none: no note hint
+    // The list-price hint of the "Selvik" profile: a campaign row asks the condition price through
+    // the current-stock object. Without the object the plain price hint is shown.
+    bool selvikFiyatIpucu = false;
+    TStok *stok = nullptr;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Captions are shown as they stand: an empty caption stays empty.
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // Hint of a cell, empty when it has none.
@@ -52,6 +58,10 @@ public:
 
     // Result fields of the seven discount columns, in order.
     static const QStringList &iskontoAlanlari();
+
+Q_SIGNALS:
+    // The legend of the page shows one or two equivalents entries accordingly.
+    void muadilVarYokDegisti(bool on);
 
 private:
     QStringList m_iskAdlari;

@@ -4,6 +4,7 @@
 #include "app/session/TProperties.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TKolonAyar.h"
+#include "catalogue/TStok.h"
 #include "catalogue/TTedarikciListesi.h"
 #include "common/ExcelAktarim.h"
 #include "companydb/CompanyDb.h"
@@ -139,10 +140,10 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
         const char *metin;
         QColor renk;
     } ogeler[] = {
-        {"Stok Var", QColor(0x2e, 0x9e, 0x4f)},        {"Kritik Miktar", QColor(0xf0, 0x9a, 0x1a)},
-        {"Tedarik Sürecinde", QColor(0x2f, 0x7c, 0xc9)}, {"Sipariş İle", QColor(0x8a, 0x5c, 0xc0)},
-        {"Arayınız..", QColor(0x90, 0x90, 0x90)},        {"Stok Yok", QColor(0xd2, 0x3a, 0x2e)},
-        {"Tamamlayıcısı var", QColor(0x1f, 0x9e, 0x9a)}, {"Muadili var", QColor(0xc9, 0xa2, 0x27)},
+        {"Tamamlayıcısı var", QColor(0x1f, 0x9e, 0x9a)}, {"Tedarik Sürecinde", QColor(0x2f, 0x7c, 0xc9)},
+        {"Kritik Miktar", QColor(0xf0, 0x9a, 0x1a)},     {"Stok Yok", QColor(0xd2, 0x3a, 0x2e)},
+        {"Stok Var", QColor(0x2e, 0x9e, 0x4f)},          {"Sipariş İle", QColor(0x8a, 0x5c, 0xc0)},
+        {"Arayınız..", QColor(0x90, 0x90, 0x90)},
     };
     for (const auto &o : ogeler) {
         const QString m = QString::fromUtf8(o.metin);
@@ -150,11 +151,32 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
         m_lejant.insert(m, w);
         lejant->addWidget(w);
     }
-    m_lblKampanya = new QLabel(QStringLiteral(" Kampanyalı ürünler "), pnlLejant);
+    // Equivalents: one entry, or two (in stock / not in stock) when the company tells them apart.
+    // The colours are those of the grid's icons.
+    auto *muadil = new QWidget(pnlLejant);
+    muadil->setObjectName(QStringLiteral("lejantMuadil"));
+    auto *muadilYerlesim = new QHBoxLayout(muadil);
+    muadilYerlesim->setContentsMargins(0, 0, 0, 0);
+    muadilYerlesim->setSpacing(14);
+    const QColor muadilRenk[] = {QColor(0xc9, 0xa2, 0x27), QColor(0x9a, 0x9a, 0x9a)};
+    for (std::size_t i = 0; i < m_lejantMuadil.size(); ++i) {
+        m_lejantMuadil[i] = lejantKutusu(QStringLiteral("Muadili var"), muadilRenk[i], muadil);
+        m_lejantMuadil[i]->setObjectName(QStringLiteral("lejantMuadil%1").arg(i + 1));
+        muadilYerlesim->addWidget(m_lejantMuadil[i]);
+    }
+    m_lejant.insert(QStringLiteral("Muadili var"), muadil);
+    lejant->addWidget(muadil);
+    muadilLejantiniGuncelle(false);
+    m_lblKampanya = new QLabel(QStringLiteral("Kampanyalı ürünler"), pnlLejant);
     m_lblKampanya->setObjectName(QStringLiteral("pnlKampanyaliUrunler"));
     m_lblKampanya->setAutoFillBackground(true);
+    m_lblKampanya->setMargin(2);
+    m_lblKampanya->setIndent(6);
+    m_lblKampanya->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lejant->addWidget(m_lblKampanya);
     lejant->addStretch();
+    pnlDoviz = new TDovizPaneli(pnlLejant);
+    lejant->addWidget(pnlDoviz);
     yerlesim->addWidget(pnlLejant);
 
     auto *govde = new QHBoxLayout;
@@ -173,6 +195,9 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     btnBul = new QPushButton(QStringLiteral("Bul"), pnlKriter);
     btnBul->setObjectName(QStringLiteral("btnBul"));
     btnBul->setDefault(true);
+    actBul = new QAction(QStringLiteral("Bul"), this);
+    actBul->setObjectName(QStringLiteral("actBul"));
+    connect(actBul, &QAction::triggered, this, &TAramaSayfasi::bul);
     btnTemizle = new QPushButton(QStringLiteral("Temizle"), pnlKriter);
     btnTemizle->setObjectName(QStringLiteral("btnTemizle"));
     connect(btnTemizle, &QPushButton::clicked, this, &TAramaSayfasi::temizle);
@@ -242,7 +267,9 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     btnOnceki->setFixedWidth(28);
     dugmeler->insertWidget(0, btnOnceki);
     connect(btnOnceki, &QPushButton::clicked, this, &TAramaSayfasi::oncekiArama);
-    connect(btnBul, &QPushButton::clicked, this, &TAramaSayfasi::bul);
+    connect(btnBul, &QPushButton::clicked, actBul, &QAction::trigger);
+    // A double click takes the whole text, not one word of it.
+    edtHizliArama->installEventFilter(this);
     connect(edtHizliArama, &QLineEdit::returnPressed, this, &TAramaSayfasi::bul);
     connect(edtHizliArama, &QLineEdit::textEdited, this, [this](const QString &s) {
         const QString b = QLocale().toUpper(s);
@@ -273,6 +300,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     grdArama = liste(sonuc, "grdArama");
     grdAramaModel = new TAramaGridModel(grdArama);
     grdArama->setModel(grdAramaModel);
+    connect(grdAramaModel, &TAramaGridModel::muadilVarYokDegisti, this, &TAramaSayfasi::muadilLejantiniGuncelle);
     grdArama->horizontalHeader()->setFixedHeight(35);
     grdArama->horizontalHeader()->setSectionsMovable(false);
     grdArama->installEventFilter(this);
@@ -329,9 +357,13 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     connect(&b, &TBildirim::kolonAyarlariIstendi, this, &TAramaSayfasi::kolonAyarlariniUygula);
     connect(&b, &TBildirim::sirketProfiliIstendi, this, &TAramaSayfasi::sirketProfiliniUygula);
     connect(&b, &TBildirim::aramaGridiHazirlansin, this, [this] {
-        if (ayarlar)
-            iskontoAdlariniAyarla({ayarlar->IskKolon1, ayarlar->IskKolon2, ayarlar->IskKolon3, ayarlar->IskKolon4,
-                                   ayarlar->IskKolon5, ayarlar->IskKolon6, ayarlar->IskKolon7});
+        if (!ayarlar)
+            return;
+        iskontoAdlariniAyarla({ayarlar->IskKolon1, ayarlar->IskKolon2, ayarlar->IskKolon3, ayarlar->IskKolon4,
+                               ayarlar->IskKolon5, ayarlar->IskKolon6, ayarlar->IskKolon7});
+        // The company settings have just been read: the rates are read once, when wanted.
+        if (m_conn)
+            pnlDoviz->yukle(*m_conn, *ayarlar);
     });
     m_isitma.setMaxThreadCount(1);
 }
@@ -599,6 +631,13 @@ void TAramaSayfasi::setKriterEtiketi(QWidget *kontrol, const QString &etiket)
 
 QWidget *TAramaSayfasi::lejantOgesi(const QString &metin) const { return m_lejant.value(metin); }
 
+void TAramaSayfasi::muadilLejantiniGuncelle(bool muadilVarYok)
+{
+    m_lejantMuadil[0]->setToolTip(muadilVarYok ? QStringLiteral("Muadili var Stokta mevcut") : QStringLiteral("Muadili var"));
+    m_lejantMuadil[1]->setToolTip(QStringLiteral("Muadili var Stokta mevcut değil"));
+    m_lejantMuadil[1]->setVisible(muadilVarYok);
+}
+
 void TAramaSayfasi::aramaIsit()
 {
     if (!m_conn || m_conn->kind() != TBaglantiTuru::Sqlite || m_conn->settings().databaseFile.isEmpty())
@@ -708,12 +747,18 @@ void TAramaSayfasi::sayfayiGoster()
 void TAramaSayfasi::bul()
 {
     btnBul->setEnabled(false);
-    // The button comes back whatever happens below; errors go on to the window's handler.
+    // The button comes back and the wait window goes whatever happens below; errors go on to the
+    // window's handler.
     struct Geri
     {
-        QPushButton *b;
-        ~Geri() { b->setEnabled(true); }
-    } geri{btnBul};
+        TAramaSayfasi *s;
+        ~Geri()
+        {
+            s->btnBul->setEnabled(true);
+            if (s->beklemePenceresiGizle)
+                s->beklemePenceresiGizle();
+        }
+    } geri{this};
     m_gecmis.imleciSifirla();
     sayfayiGoster();
     if (!m_conn || !m_user)
@@ -731,15 +776,19 @@ void TAramaSayfasi::bul()
     const TRecordSet r = q.open();
     grdAramaModel->setRecordSet(r);
     urunBilgisiGoster(r.isEmpty() ? -1 : 0);
-    if (r.isEmpty()) {
-        const QString m = AramaKurallari::bulunamadiMesaji(k);
-        if (!m.isEmpty())
-            MesajGoster(m, 1);
-        edtHizliArama->setFocus();
-    } else {
-        grdArama->setFocus();
-        grdArama->setCurrentIndex(grdAramaModel->index(0, 0));
+    // Message and focus only while the page is still on screen.
+    if (isVisible()) {
+        if (r.isEmpty()) {
+            const QString m = AramaKurallari::bulunamadiMesaji(k);
+            if (!m.isEmpty())
+                MesajGoster(m, 1);
+            edtHizliArama->setFocus();
+        } else {
+            grdArama->setFocus();
+        }
     }
+    if (!r.isEmpty())
+        grdArama->setCurrentIndex(grdAramaModel->index(0, 0));
     AramaKurallari::aramaKaydet(*m_conn, *m_user, AramaKurallari::kisitMetni(k), r.recordCount(),
                                 aktifDakika ? aktifDakika() : 0);
     if (k.muadil.isEmpty())
@@ -895,6 +944,10 @@ void TAramaSayfasi::urunBilgisiGoster(int row)
 
 bool TAramaSayfasi::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == edtHizliArama && e->type() == QEvent::MouseButtonDblClick) {
+        edtHizliArama->selectAll();
+        return true;
+    }
     // The information text is for reading only: it cannot be copied out.
     if (o == memBilgi) {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->matches(QKeySequence::Copy))

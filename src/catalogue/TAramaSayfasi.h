@@ -16,6 +16,7 @@ class TAramaGridModel;
 class TConnection;
 class TProgramUser;
 class TProperties;
+class TDovizPaneli;
 class TRecordSet;
 class QPushButton;
 class QToolButton;
@@ -45,9 +46,11 @@ public:
     QToolButton *btnBannerIleri = nullptr;
     QToolButton *btnBannerGeri = nullptr;
     QWidget *pnlLejant = nullptr;
+    TDovizPaneli *pnlDoviz = nullptr; // "Döviz Kurları": filled once the company settings are read
     QWidget *pnlKriter = nullptr;
     QLineEdit *edtHizliArama = nullptr;
     QPushButton *btnBul = nullptr;
+    QAction *actBul = nullptr; // "Bul": btnBul and the other features' searches
     QLabel *ledHaber = nullptr;     // scrolling line
     QTableView *grdArama = nullptr;
     TAramaGridModel *grdAramaModel = nullptr;
@@ -116,6 +119,8 @@ public:
     // Connection re-test before each search (skipped when empty) and the activity clock's minutes.
     std::function<bool()> baglantiKontrol;
     std::function<int()> aktifDakika;
+    // Hides the wait window; run at the end of every search, also when it fails.
+    std::function<void()> beklemePenceresiGizle;
     // The basket page is on screen: a customer change reloads the basket there, not the search.
     std::function<bool()> sepetSayfasiAcik;
     // Search procedure: "ap_Liste", or "ap_ListeNew" in the catalogue view.
@@ -186,6 +191,7 @@ protected:
 
 private:
     QLabel *m_lblKampanya = nullptr;
+    std::array<QWidget *, 2> m_lejantMuadil{}; // in stock / not in stock
     TConnection *m_conn = nullptr;
     const TProgramUser *m_user = nullptr;
     QString m_sirket;
@@ -200,6 +206,7 @@ private:
     QHash<QString, QWidget *> m_lejant;
 
     void sayfayiGoster();
+    void muadilLejantiniGuncelle(bool muadilVarYok);
     void grdAramaMenusu();
     QWidget *oemSayfasi(QWidget *parent);
 };

@@ -176,6 +176,7 @@ void TSirketProfili::uygula(TAramaSayfasi &s, const TProgramUser &user) const
                 c->field = kampanyaFiyatiAlani;
             if (TGridColumn *c = d[QStringLiteral("LISTE_FIAT")])
                 c->field = listeFiyatiAlani;
+            m.selvikFiyatIpucu = true;
             d.baslik(QStringLiteral("stok_kodu"), QStringLiteral("ÜRETİCİ NO"));
             d.baslik(QStringLiteral("stok_adi"), QStringLiteral("ÜRÜN ADI"));
             d.baslik(QStringLiteral("uretici_kodu"), QStringLiteral("OEM NO"));

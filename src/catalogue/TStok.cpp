@@ -6,7 +6,8 @@
 #include "server/Connection.h"
 #include "server/Query.h"
 
-#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -158,9 +159,14 @@ TDovizPaneli::TDovizPaneli(QWidget *parent)
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
     }
-    auto *l = new QFormLayout(this);
-    l->addRow(QStringLiteral("Euro :"), m_euro);
-    l->addRow(QStringLiteral("Dolar :"), m_dolar);
+    // One line, so that the panel fits the legend row of the search page.
+    auto *l = new QHBoxLayout(this);
+    l->setContentsMargins(6, 2, 6, 2);
+    for (auto [etiket, kutu] : {std::pair{"Euro :", m_euro}, std::pair{"Dolar :", m_dolar}}) {
+        l->addWidget(new QLabel(QString::fromLatin1(etiket), this));
+        kutu->setFixedWidth(80);
+        l->addWidget(kutu);
+    }
     setVisible(false);
 }
 

@@ -345,7 +345,8 @@ TEST_F(AnaPencere, ClosingAsksAboutTheBasketOrJustToLeave)
         sql(QStringLiteral("UPDATE TB_AYARLAR SET ISSEPETSORGU=%1").arg(d.sepetSorgu).toUtf8().constData());
         sql("DELETE FROM tb_sepet");
         if (d.sepetDolu)
-            sql("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES ('120.01.001', 'X1', 2)");
+            sql("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) "
+                "SELECT '120.01.001', STOK_KODU, 2 FROM TB_STOKSABIT ORDER BY ID LIMIT 1");
         kullanici = TProgramUser();
         pencere();
         ASSERT_TRUE(baslat(Bayi));

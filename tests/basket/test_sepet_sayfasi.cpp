@@ -464,6 +464,23 @@ TEST_F(SepetSayfasi, NoteCopyAndBasketHasRows)
     EXPECT_FALSE(sayfa.mnItemSepet_Excel->isVisible());
 }
 
+TEST_F(SepetSayfasi, ExportItemIsOfferedToOfficeUsersOnly)
+{
+    struct Durum
+    {
+        const char *ad;
+        const char *kod; // null: dealer
+        bool gorunur;
+    };
+    const Durum durumlar[] = {{"dealer", nullptr, false}, {"field rep", "P01", false}, {"office user", "OFIS", true}};
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ASSERT_TRUE(d.kod ? o.temsilciGirisi(d.kod) : o.bayiGirisi());
+        sayfa.kur(o.db(), o.kullanici, *o.ayarlar);
+        EXPECT_EQ(sayfa.mnItemSepet_Excel->isVisible(), d.gorunur);
+    }
+}
+
 TEST_F(SepetSayfasi, PageWithRowsLooksRight)
 {
     for (int i = 0; i < 5; ++i)

@@ -401,6 +401,7 @@ TEST_F(SepeteEkleTest, SifirFiyatliUrunPencereyiAcmaz)
     EXPECT_FALSE(acildi);
     EXPECT_FALSE(sonuc);
     EXPECT_EQ(e.mesajlar(), QStringList{ekleMetin::FiyatSifir});
+    EXPECT_EQ(e.son()->mesajTuru, 1);
     EXPECT_EQ(satirlar().recordCount(), 0);
 }
 

@@ -4,15 +4,18 @@
 #include "DemoSirket.h"
 #include "app/session/TBildirim.h"
 #include "app/session/TProgramUser.h"
+#include "app/session/TProperties.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaSayfasi.h"
 #include "catalogue/TAramaSorgulamaSayfasi.h"
 #include "catalogue/TKolonAyar.h"
 #include "catalogue/TOemFiyatlarSayfasi.h"
 #include "catalogue/TSirketProfili.h"
+#include "catalogue/TStok.h"
 #include "catalogue/TTedarikciListesi.h"
 #include "common/KayitliEtkilesim.h"
 #include "common/Yardimci.h"
+#include "server/Bicim.h"
 #include "server/Query.h"
 
 #include <QAction>
@@ -21,6 +24,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -365,6 +369,72 @@ TEST_F(AramaIslemleri, IskontoBasliklariGrideVePaneleYazilir)
     }
 }
 
+TEST(AramaLejanti, MuadilGirisleriSirketAyarinaGore)
+{
+    // One equivalents entry, or two (in stock / not in stock) with their own hints.
+    TAramaSayfasi s;
+    QWidget *muadil = s.lejantOgesi(QStringLiteral("Muadili var"));
+    ASSERT_NE(muadil, nullptr);
+    auto *bir = muadil->findChild<QWidget *>(QStringLiteral("lejantMuadil1"));
+    auto *iki = muadil->findChild<QWidget *>(QStringLiteral("lejantMuadil2"));
+    ASSERT_TRUE(bir && iki);
+    for (QWidget *w : {bir, iki})
+        EXPECT_EQ(w->findChildren<QLabel *>().last()->text(), QStringLiteral("Muadili var"));
+    const struct
+    {
+        bool muadilVarYok;
+        const char *ipucu1;
+        bool ikinciGorunur;
+    } durumlar[] = {{false, "Muadili var", false}, {true, "Muadili var Stokta mevcut", true}, {false, "Muadili var", false}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.muadilVarYok);
+        s.grdAramaModel->setMuadilVarYok(d.muadilVarYok);
+        EXPECT_EQ(bir->toolTip(), QString::fromUtf8(d.ipucu1));
+        EXPECT_FALSE(bir->isHidden());
+        EXPECT_EQ(!iki->isHidden(), d.ikinciGorunur);
+        if (d.ikinciGorunur)
+            EXPECT_EQ(iki->toolTip(), QStringLiteral("Muadili var Stokta mevcut değil"));
+    }
+    EXPECT_EQ(s.findChild<QLabel *>(QStringLiteral("pnlKampanyaliUrunler"))->text(), QStringLiteral("Kampanyalı ürünler"));
+}
+
+TEST_F(AramaIslemleri, DovizKurlariAyarlarOkununcaBirKezYazilir)
+{
+    TProperties ayar(m_dir.filePath(QStringLiteral("yok.ini")));
+    m_sayfa.ayarlar = &ayar;
+    ASSERT_NE(m_sayfa.pnlDoviz, nullptr);
+    EXPECT_TRUE(m_sayfa.pnlDoviz->isHidden());
+    // Switched off: the panel stays hidden.
+    Q_EMIT TBildirim::ornek().aramaGridiHazirlansin();
+    EXPECT_TRUE(m_sayfa.pnlDoviz->isHidden());
+    ayar.DovizVisible = true;
+    Q_EMIT TBildirim::ornek().aramaGridiHazirlansin();
+    EXPECT_FALSE(m_sayfa.pnlDoviz->isHidden());
+    EXPECT_EQ(m_sayfa.pnlDoviz->title(), QStringLiteral("Döviz Kurları"));
+    EXPECT_EQ(m_sayfa.pnlDoviz->euroKutusu()->text(),
+              Bicim::formatFloat(QStringLiteral("##.0000"), DovizKuruGetir(*m_db, ayar.EuroID)));
+    EXPECT_EQ(m_sayfa.pnlDoviz->dolarKutusu()->text(),
+              Bicim::formatFloat(QStringLiteral("##.0000"), DovizKuruGetir(*m_db, ayar.DolarID)));
+    EXPECT_NE(m_sayfa.pnlDoviz->euroKutusu()->text(), m_sayfa.pnlDoviz->dolarKutusu()->text());
+}
+
+TEST_F(AramaIslemleri, BulEylemiVeHizliAramaCiftTiklama)
+{
+    // actBul runs the search as the button does.
+    const qint64 once = logSayisi();
+    m_sayfa.edtHizliArama->setText(QStringLiteral("FREN BALATA"));
+    m_sayfa.actBul->trigger();
+    EXPECT_EQ(m_sayfa.actBul->text(), QStringLiteral("Bul"));
+    EXPECT_EQ(logSayisi(), once + 1);
+    QTest::mouseClick(m_sayfa.btnBul, Qt::LeftButton);
+    EXPECT_EQ(logSayisi(), once + 2);
+
+    // A double click on a word selects the whole text.
+    m_sayfa.edtHizliArama->deselect();
+    QTest::mouseDClick(m_sayfa.edtHizliArama, Qt::LeftButton, {}, QPoint(8, m_sayfa.edtHizliArama->height() / 2));
+    EXPECT_EQ(m_sayfa.edtHizliArama->selectedText(), QStringLiteral("FREN BALATA"));
+}
+
 TEST(OemFiyatlar, AltiSutunVeAramaKutulari)
 {
     TOemFiyatlarSayfasi p;
@@ -431,12 +501,15 @@ TEST(SirketProfili, HerProfilinGorunenEtkisi)
              const TGridColumn *c = sutun(s, "ACIKLAMA");
              EXPECT_TRUE(gorunur(s, "ACIKLAMA"));
              EXPECT_EQ(c->caption, QString());
+             EXPECT_EQ(s.grdAramaModel->headerData(s.grdAramaModel->visibleColumnOf("ACIKLAMA"), Qt::Horizontal),
+                       QString());
              EXPECT_EQ(c->width, 30);
              EXPECT_EQ(c->alignment, Qt::AlignCenter);
              EXPECT_TRUE(s.grdAramaModel->kalinAlanlar.contains("ACIKLAMA"));
          }},
         {"Torvak", 0, false, [](TAramaSayfasi &s) {
              EXPECT_EQ(s.grdAramaModel->visibleColumnOf("IMG"), 11);
+             EXPECT_FALSE(s.grdAramaModel->selvikFiyatIpucu);
          }},
         {"Selvik", 0, false, [ek](TAramaSayfasi &s) {
              const QStringList yerler{"İZMİR", "GÜMRÜK", "DANİMARKA"};
@@ -452,6 +525,7 @@ TEST(SirketProfili, HerProfilinGorunenEtkisi)
              EXPECT_EQ(sutun(s, "uretici_kodu")->caption, QStringLiteral("OEM NO"));
              EXPECT_EQ(sutun(s, "Marka")->caption, QStringLiteral("MARKA"));
              EXPECT_TRUE(s.grdAramaModel->buyukSimgeler());
+             EXPECT_TRUE(s.grdAramaModel->selvikFiyatIpucu);
              EXPECT_TRUE(s.cmbDurum->isHidden());
              EXPECT_EQ(s.chkYeni->text(), QStringLiteral("Gümrükteki Ürünler"));
              for (const char *l : {"Kritik Miktar", "Tedarik Sürecinde", "Sipariş İle", "Arayınız..", "Muadili var",

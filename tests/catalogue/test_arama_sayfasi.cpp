@@ -86,6 +86,10 @@ TEST_F(AramaSayfasi, MetinAramasiGrideDolarVeBirKayitYazar)
 
 TEST_F(AramaSayfasi, BulunamayanAramaMesajVerirVeSifirlaKaydedilir)
 {
+    // The page is on screen: the search shows its message there.
+    m_sayfa.show();
+    int gizlemeler = 0;
+    m_sayfa.beklemePenceresiGizle = [&gizlemeler] { ++gizlemeler; };
     m_sayfa.chkKmp->setChecked(true);
     ara(QStringLiteral("QQZZXXQQ"));
     EXPECT_EQ(m_sayfa.grdAramaModel->rowCount(), 0);
@@ -93,6 +97,21 @@ TEST_F(AramaSayfasi, BulunamayanAramaMesajVerirVeSifirlaKaydedilir)
               QStringList{QStringLiteral(" Kampanyalı  QQZZXXQQ aramalı  ürün bulunamadı.. ")});
     EXPECT_EQ(openQuery(*m_db, QStringLiteral("SELECT SONUC, KISIT1 FROM TB_ARAMA ORDER BY ID DESC LIMIT 1")).cell(0, 1),
               QStringLiteral("[Hızlı Arama]->{QQZZXXQQ} [Kampanya]->{x} "));
+    EXPECT_EQ(gizlemeler, 1);
+
+    // A page that is no longer on screen says nothing; the search is still logged.
+    m_sayfa.hide();
+    m_etkilesim.temizle();
+    const qint64 once = logSayisi();
+    ara(QStringLiteral("QQZZXXQQ"));
+    EXPECT_TRUE(m_etkilesim.mesajlar().isEmpty());
+    EXPECT_EQ(logSayisi(), once + 1);
+
+    // A failing search still hides the wait window and gives the button back.
+    executeSql(*m_db, QStringLiteral("DROP TABLE TB_ARAMA"));
+    EXPECT_ANY_THROW(ara(QStringLiteral("QQZZXXQQ")));
+    EXPECT_EQ(gizlemeler, 3);
+    EXPECT_TRUE(m_sayfa.btnBul->isEnabled());
 }
 
 TEST_F(AramaSayfasi, BesAramadanSonDorduKalirGeriAdimlarDoner)

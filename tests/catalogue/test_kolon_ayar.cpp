@@ -94,6 +94,8 @@ TEST(KolonAyarUygula, StokDurumuSutunSayisinaGoreVeBaslikGizliykenDeYazilir)
     kolonAyarlariniUygula(m, ayar({{"kl_sizin_fiyatiniz", 1}}, QString()));
     EXPECT_TRUE(gorunur(m, QStringLiteral("sizin_fiat")));
     EXPECT_EQ(baslik(m, QStringLiteral("sizin_fiat")), QString());
+    // The grid shows the empty caption, not the field's name.
+    EXPECT_EQ(m.headerData(m.visibleColumnOf(QStringLiteral("sizin_fiat")), Qt::Horizontal).toString(), QString());
 }
 
 TEST(KolonAyarUygula, IskontoGruplari)

@@ -2,6 +2,9 @@
 #include "DemoSirket.h"
 #include "app/session/TProgramUser.h"
 #include "app/session/TProperties.h"
+#include "catalogue/TAramaGrid.h"
+#include "catalogue/TAramaSayfasi.h"
+#include "catalogue/TSirketProfili.h"
 #include "catalogue/TStok.h"
 #include "companydb/CompanyDb.h"
 #include "server/Query.h"
@@ -243,6 +246,42 @@ TEST_F(Stok, HintsFromTheDatabase)
     const QString kmp = SelvikListeFiyatiGetCellHint(s, kod, 10, satir);
     EXPECT_TRUE(kmp.startsWith(ListeFiyatiIpucu(satir).section(QLatin1Char('\r'), 0, 0))) << kmp.toStdString();
     EXPECT_TRUE(kmp.contains(QStringLiteral("KDV'siz Kmp. Fiyatı : ")));
+}
+
+TEST_F(Stok, SelvikGridAsksTheConditionPriceForCampaignRowsOnly)
+{
+    const QString kod = deger(QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE KAMPANYA = 0 ORDER BY ID LIMIT 1"))
+                            .toString();
+    const TFiyatIpucuSatiri satir = fiyatIpucuSatiri(aramaSatiri(kod));
+    // The profile's columns: the list price is KDVLILISTEFIAT, the campaign price KMP_FIAT.
+    TRecordSet::Builder b({QStringLiteral("stok_kodu"), QStringLiteral("KDVLILISTEFIAT"), QStringLiteral("KMP_FIAT"),
+                           QStringLiteral("oran1"), QStringLiteral("oran2"), QStringLiteral("oran3"),
+                           QStringLiteral("oran4"), QStringLiteral("ORAN5"), QStringLiteral("ORAN6"),
+                           QStringLiteral("netmaliyet"), QStringLiteral("KDVNETMALIYET")});
+    for (double kmp : {10.0, 0.0}) {
+        QVector<QVariant> r{kod, 100.0, kmp};
+        for (double o : satir.oran)
+            r << o;
+        r << satir.netMaliyet << satir.kdvNetMaliyet;
+        b.addRow(r);
+    }
+    const TProgramUser u = kullanici();
+    TStok stok(*s_db, u);
+    TAramaSayfasi sayfa;
+    TSirketProfili::sec(QStringLiteral("Selvik")).uygula(sayfa, u);
+    TAramaGridModel &m = *sayfa.grdAramaModel;
+    m.stok = &stok;
+    m.setRecordSet(b.finish());
+    const int sutun = m.visibleColumnOf(QStringLiteral("KDVLILISTEFIAT"));
+    ASSERT_GE(sutun, 0);
+    auto satirlar = [](QString s) { return s.replace(QLatin1Char('\r'), QLatin1Char('\n')); };
+    const QString kampanyali = m.ipucu(0, sutun);
+    EXPECT_EQ(kampanyali, satirlar(SelvikListeFiyatiGetCellHint(stok, kod, 10, satir)));
+    EXPECT_TRUE(kampanyali.contains(QStringLiteral("KDV'siz Kmp. Fiyatı : ")));
+    EXPECT_EQ(m.ipucu(1, sutun), satirlar(ListeFiyatiIpucu(satir)));
+    // Without the current-stock object the plain hint stands.
+    m.stok = nullptr;
+    EXPECT_EQ(m.ipucu(0, sutun), satirlar(ListeFiyatiIpucu(satir)));
 }
 
 TEST_F(Stok, StockNote)
