@@ -2,6 +2,7 @@
 // items into the basket through the add-to-basket dialog, unticks one row on the basket page and
 // sends the rest with a shipping method. The database must hold exactly what the page showed.
 #include "DemoSirket.h"
+#include "ModalPencere.h"
 #include "app/TFormArkaplan.h"
 #include "app/TMusteriSecimi.h"
 #include "app/TfrmListeMain.h"
@@ -41,26 +42,6 @@
 namespace {
 
 const QString Bayi = QStringLiteral("120.01.001");
-
-// Runs `islem` on the modal window of type T that `calis` brings up; closes it if `islem` left it
-// open. False when no such window came up.
-template <class T>
-bool modalda(const std::function<void(T &)> &islem, const std::function<void()> &calis)
-{
-    bool acildi = false;
-    QTimer::singleShot(0, qApp, [&] {
-        auto *d = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        acildi = true;
-        islem(*d);
-        if (d->isVisible())
-            d->reject();
-    });
-    calis();
-    QCoreApplication::processEvents();
-    return acildi;
-}
 
 // Where the item delegate draws a cell's check box (the click must land on it to toggle).
 struct TTikSecenegi : QStyledItemDelegate
@@ -210,7 +191,7 @@ TEST_F(SiparisYolu, DealerSearchesFillsTheBasketAndSendsTheTickedRows)
     ASSERT_EQ(ara.seciliSatir(), birinci);
     kayit.cevapla({true});
     bool koliGorundu = false;
-    ASSERT_TRUE(modalda<TfrmSiparisEkle>(
+    ASSERT_TRUE(pencereyle<TfrmSiparisEkle>(
         [&](TfrmSiparisEkle &d) {
             EXPECT_EQ(d.edtStokKodu->text(), kod1);
             koliGorundu = d.pnlKoli->isVisible();
@@ -224,7 +205,7 @@ TEST_F(SiparisYolu, DealerSearchesFillsTheBasketAndSendsTheTickedRows)
     EXPECT_EQ(sepetMiktari(kod1), double(koli1)); // rounded up to its case
 
     // --- Second item: a double click on its row; nothing more is asked.
-    ASSERT_TRUE(modalda<TfrmSiparisEkle>(
+    ASSERT_TRUE(pencereyle<TfrmSiparisEkle>(
         [&](TfrmSiparisEkle &d) {
             EXPECT_EQ(d.edtStokKodu->text(), kod2);
             miktarGir(miktar2)(d);
@@ -305,7 +286,7 @@ TEST_F(SiparisYolu, DealerSearchesFillsTheBasketAndSendsTheTickedRows)
     ASSERT_EQ(sepet.edtNot->toPlainText(), not_);
     kayit.temizle();
     QString sevk, bakiyeTakibi;
-    ASSERT_TRUE(modalda<TfrmSiparisBilgi>(
+    ASSERT_TRUE(pencereyle<TfrmSiparisBilgi>(
         [&](TfrmSiparisBilgi &d) {
             EXPECT_EQ(d.cmbSevkSekli->currentIndex(), 0);
             QTest::keyClick(d.cmbSevkSekli, Qt::Key_Down);

@@ -2,6 +2,7 @@
 // Shared fixtures of the basket tests: a copy of the demo company, a logged-in dealer or
 // representative session, basket rows, and a procedure host that records the calls.
 #include "DemoSirket.h"
+#include "ModalPencere.h"
 #include "app/session/MusteriYukle.h"
 #include "app/session/TDataListeModul.h"
 #include "app/session/TProgramUser.h"
@@ -155,23 +156,3 @@ private:
         db().setProcedureHost(prosedurler);
     }
 };
-
-// Runs `islem` on the modal dialog of type T that `calis` opens, then closes it if it is still
-// open. False when no such dialog came up.
-template <class T>
-inline bool pencereyle(const std::function<void(T &)> &islem, const std::function<void()> &calis)
-{
-    bool acildi = false;
-    QTimer::singleShot(0, qApp, [&] {
-        auto *d = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        acildi = true;
-        islem(*d);
-        if (d->isVisible())
-            d->reject();
-    });
-    calis();
-    QCoreApplication::processEvents();
-    return acildi;
-}
