@@ -1,5 +1,4 @@
 #include "basket/TSepetSayfasi.h"
-#include "app/session/MusteriYukle.h"
 #include "app/session/TBildirim.h"
 #include "app/session/TProgramUser.h"
 #include "app/session/TProperties.h"
@@ -7,12 +6,10 @@
 #include "basket/TfrmSiparisBilgi.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TKolonAyar.h"
-#include "catalogue/TRehber.h"
 #include "common/ExcelAktarim.h"
 #include "common/Yardimci.h"
 #include "server/Bicim.h"
 #include "server/Query.h"
-#include "server/SqlText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -725,35 +722,6 @@ void TSepetSayfasi::grdSepetDblClick(const QModelIndex &index)
     if (sepetGirisi)
         sepetGirisi(grdSepetModel->alan(r, QStringLiteral("stok_kodu")).toString());
     actSepetOpen();
-}
-
-void TSepetSayfasi::acikSepetSec(bool tumPlasiyerler)
-{
-    QStringList kisit;
-    if (!tumPlasiyerler)
-        kisit << QStringLiteral("and plasiyer_kodu=") + SqlText::quote(m_user->KullaniciKodu);
-    const QString cari = TRehber::RehberCreate(
-        *m_conn, tumPlasiyerler ? TRehberListType::rbTumAcikSepet : TRehberListType::rbPlsAcikSepet, false, kisit);
-    if (cari.isEmpty())
-        return;
-    if (musteriSecildi) {
-        musteriSecildi(cari);
-        return;
-    }
-    MusteriYukle(*m_conn, *m_user, cari, m_user->TerninalNo);
-    actSepetOpen();
-}
-
-void TSepetSayfasi::ackSepetSecimExecute()
-{
-    if (m_conn && m_user && m_user->temsilciMi())
-        acikSepetSec(false);
-}
-
-void TSepetSayfasi::ackTumSepetSecimExecute()
-{
-    if (m_conn && m_user && m_user->KullaniciTipi == 2)
-        acikSepetSec(true);
 }
 
 void TSepetSayfasi::actHemenSiparis()

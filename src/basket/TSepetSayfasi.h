@@ -132,9 +132,6 @@ public:
     // The equivalents ordering window for muadil_kod, told which of stok_durum, stok_durum1,
     // stok_durum2, STOK_BAKIYE, STOK_BAKIYE1, STOK_BAKIYE2 are visible; the basket reopens afterwards.
     std::function<void(const QString &muadilKod, const std::array<bool, 6> &gorunur)> muadilIstendi;
-    // A customer was picked from an open-basket lookup (Ctrl+M / Ctrl+N). Empty: the customer is
-    // loaded into the session here and the basket reopened.
-    std::function<void(const QString &cariKodu)> musteriSecildi;
     // Before an order is sent: reload the session's customer. Empty: loaded here from the server.
     std::function<void()> musteriYenile;
     // The overdue-debt warning during a send; it only informs.
@@ -164,9 +161,6 @@ public Q_SLOTS:
     // Stores one row's tick at once and reopens the list.
     void onayDegistir(int row, int onay);
     void grdSepetDblClick(const QModelIndex &index);
-    // Ctrl+M: a representative's own open baskets; Ctrl+N: every open basket (office users).
-    void ackSepetSecimExecute();
-    void ackTumSepetSecimExecute();
     // "Sipariş Gönder".
     void actHemenSiparis();
 
@@ -187,5 +181,4 @@ private:
 
     int odakSatiri() const;
     void satirLoguYaz(int row);
-    void acikSepetSec(bool tumPlasiyerler);
 };

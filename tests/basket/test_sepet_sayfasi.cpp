@@ -344,59 +344,6 @@ TEST_F(SepetSayfasi, DoubleClickOpensEquivalentsOnTheMarkerAndTheEntryElsewhere)
     EXPECT_EQ(sayfa.grdSepetView->currentIndex().row(), 4);
 }
 
-TEST_F(SepetSayfasi, OpenBasketJumpsFollowTheUserKind)
-{
-    struct Istek
-    {
-        TRehberListType tur;
-        QStringList kisit;
-    };
-    QList<Istek> istekler;
-    TRehber::setSecici([&](TRehberListType tur, const QStringList &kisit) {
-        istekler.append({tur, kisit});
-        return QStringLiteral("120.01.005");
-    });
-    struct Durum
-    {
-        const char *ad;
-        const char *kod;
-        bool tumu; // Ctrl+N, otherwise Ctrl+M
-        bool acilir;
-        TRehberListType tur;
-        QStringList kisit;
-    };
-    const Durum durumlar[] = {
-        {"dealer Ctrl+M", nullptr, false, false, {}, {}},
-        {"dealer Ctrl+N", nullptr, true, false, {}, {}},
-        {"field rep Ctrl+M", "P01", false, true, TRehberListType::rbPlsAcikSepet, {"and plasiyer_kodu='P01'"}},
-        {"field rep Ctrl+N", "P01", true, false, {}, {}},
-        {"office Ctrl+N", "OFIS", true, true, TRehberListType::rbTumAcikSepet, {}},
-    };
-    for (const Durum &d : durumlar) {
-        SCOPED_TRACE(d.ad);
-        ASSERT_TRUE(d.kod ? o.temsilciGirisi(d.kod) : o.bayiGirisi());
-        sayfa.kur(o.db(), o.kullanici, *o.ayarlar);
-        istekler.clear();
-        QStringList secilen;
-        sayfa.musteriSecildi = [&](const QString &c) { secilen << c; };
-        d.tumu ? sayfa.ackTumSepetSecimExecute() : sayfa.ackSepetSecimExecute();
-        ASSERT_EQ(istekler.size(), d.acilir ? 1 : 0);
-        if (!d.acilir)
-            continue;
-        EXPECT_EQ(istekler[0].tur, d.tur);
-        EXPECT_EQ(istekler[0].kisit, d.kisit);
-        EXPECT_EQ(secilen, QStringList{"120.01.005"});
-    }
-
-    // Without a hook the customer is loaded here and the basket follows it.
-    ASSERT_TRUE(o.temsilciGirisi("P01"));
-    sayfa.kur(o.db(), o.kullanici, *o.ayarlar);
-    sayfa.musteriSecildi = {};
-    sayfa.ackSepetSecimExecute();
-    EXPECT_EQ(o.kullanici.CariKodu, "120.01.005");
-    EXPECT_TRUE(sayfa.listeAcik());
-}
-
 TEST_F(SepetSayfasi, ColumnSwitchesAndDiscountCaptions)
 {
     const TGridModel &m = *sayfa.grdSepetModel;
