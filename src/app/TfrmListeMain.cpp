@@ -24,7 +24,6 @@
 #include "basket/TakipListesi.h"
 #include "basket/TTakipKontrolSayfasi.h"
 #include "basket/TTakipListesiSayfasi.h"
-#include "catalogue/TKolonAyar.h"
 #include "catalogue/TSirketProfili.h"
 #include "catalogue/TStok.h"
 #include "basket/TSepetSayfasi.h"
@@ -667,8 +666,7 @@ void TfrmListeMain::basketKur()
                                      m_ayarlar->IskKolon4, m_ayarlar->IskKolon5, m_ayarlar->IskKolon6,
                                      m_ayarlar->IskKolon7});
     });
-    connect(&b, &TBildirim::kolonAyarlariIstendi, this,
-            [this] { tabSepet->kolonAyarlariniUygula(kolonAyarlariniOku(m_dm->dbSirket(), *m_kullanici)); });
+    connect(tabArama, &TAramaSayfasi::kolonAyarlariOkundu, tabSepet, &TSepetSayfasi::kolonAyarlariniUygula);
     connect(&b, &TBildirim::sirketProfiliIstendi, this, [this] {
         const TSirketProfili &p = tabArama->profil();
         if (p.sepetSilGizli)

@@ -671,10 +671,11 @@ void TAramaSayfasi::kolonAyarlariniUygula()
 {
     if (!m_conn || !m_user)
         return;
-    GetGridValues(*m_conn, *m_user, *grdAramaModel, ayarlar ? ayarlar->StokDurum : 1);
+    const TKolonAyarlari ayar = GetGridValues(*m_conn, *m_user, *grdAramaModel, ayarlar ? ayarlar->StokDurum : 1);
     grdAramaModel->applyWidths(grdArama);
     // The rates of the product panel follow their grid columns.
     urunBilgisiGoster(grdArama->currentIndex().row());
+    Q_EMIT kolonAyarlariOkundu(ayar);
 }
 
 void TAramaSayfasi::kolonAyarlariAc()

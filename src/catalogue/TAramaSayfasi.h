@@ -1,6 +1,7 @@
 #pragma once
 #include "catalogue/TAramaKurallari.h"
 #include "catalogue/TCalismaSayfasi.h"
+#include "catalogue/TKolonAyar.h"
 #include "catalogue/TSirketProfili.h"
 #include <QThreadPool>
 #include <array>
@@ -163,6 +164,9 @@ public:
     const TProperties *ayarlar = nullptr;
 
 Q_SIGNALS:
+    // The user's column settings were read and applied here (start-up and after "Kaydet"); the
+    // other lists they control follow them.
+    void kolonAyarlariOkundu(const TKolonAyarlari &ayar);
     // The search wants the work area to show this page and press "Arama".
     void sayfaIstendi();
 

@@ -232,7 +232,13 @@ TEST_F(KolonAyar, SayfaBildirimleUygularVeMenudenAcar)
     yaz(m_bayi, "kl_isk1", 0);
     yaz(m_bayi, "kl_isk2", 2);
     yaz(m_bayi, "kl_isk3", 0);
+    // The other lists the settings control get the same row, read once.
+    QList<TKolonAyarlari> okunan;
+    QObject::connect(&sayfa, &TAramaSayfasi::kolonAyarlariOkundu,
+                     [&okunan](const TKolonAyarlari &a) { okunan.append(a); });
     Q_EMIT TBildirim::ornek().kolonAyarlariIstendi();
+    ASSERT_EQ(okunan.size(), 1);
+    EXPECT_EQ(okunan[0].degeri(QStringLiteral("kl_isk2")), 2);
     EXPECT_FALSE(gorunur(*sayfa.grdAramaModel, QStringLiteral("oran1")));
     EXPECT_FALSE(gorunur(*sayfa.grdAramaModel, QStringLiteral("oran2")));
     EXPECT_TRUE(gorunur(*sayfa.grdAramaModel, QStringLiteral("oran4")));
