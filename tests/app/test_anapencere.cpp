@@ -1,5 +1,6 @@
 // The main window: start-up sequence, company settings, visibility per user, closing, timers,
 // the dimming backdrop and the grid wheel.
+#include "AnaPencereOrtami.h"
 #include "analyses/TSatisDestekSayfasi.h"
 #include "basket/TSepetSayfasi.h"
 #include "app/AnaPencereMetinleri.h"
@@ -44,40 +45,19 @@
 
 namespace {
 
-
-struct TKullanici
-{
-    const char *kod;
-    int girisSekli; // 1 dealer, 0 representative
-};
 const TKullanici Bayi{"120.01.001", 1};
 const TKullanici Temsilci{"P01", 0};
 const TKullanici Ofis{"OFIS", 0};
 
-class AnaPencere : public ::testing::Test
+class AnaPencere : public TAnaPencereOrtami
 {
 protected:
-    QTemporaryDir dir;
-    QString sirket = dir.filePath("sirket.db");
-    std::unique_ptr<TProperties> ayarlar;
-    TProgramUser kullanici;
-    std::unique_ptr<TDataListeModul> dm;
-    std::unique_ptr<TMusteriSecimi> secim;
-    TFormArkaplan arkaplan;
-    TKayitliEtkilesim kayit;
     QString ilkMusteri = QStringLiteral("120.01.001"); // the representative's first choice
     QList<TRehberListType> rehberler;
-    std::unique_ptr<TfrmListeMain> frm;
 
     void SetUp() override
     {
-        QFile::copy(sablonSirket(), sirket);
-        // The layout store goes into the test's folder.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("ayarlar"));
-        ayarlar = std::make_unique<TProperties>(dir.filePath("Ayarlar.ini"));
-        dm = std::make_unique<TDataListeModul>(*ayarlar, kullanici);
-        dm->setGomuluSirket(sirket, &CompanyDb::prepareEmbedded);
-        secim = std::make_unique<TMusteriSecimi>(*dm, kullanici);
+        TAnaPencereOrtami::SetUp();
         TRehber::setSecici([this](TRehberListType tur, const QStringList &) {
             rehberler.append(tur);
             return ilkMusteri;
@@ -86,7 +66,7 @@ protected:
 
     void TearDown() override
     {
-        frm.reset();
+        TAnaPencereOrtami::TearDown();
         TRehber::setSecici({});
         TBildirim::ornek().finansSifresiIstegi = {};
     }
@@ -95,30 +75,6 @@ protected:
     {
         auto c = CompanyDb::openEmbedded(sirket);
         executeSql(*c, QString::fromUtf8(komut));
-    }
-
-    TfrmListeMain &pencere()
-    {
-        frm = std::make_unique<TfrmListeMain>(*ayarlar, kullanici);
-        frm->kur(*dm, *secim, &arkaplan);
-        return *frm;
-    }
-
-    // FormShow with the login of the login window done in place.
-    bool baslat(const TKullanici &k)
-    {
-        if (!frm)
-            pencere();
-        frm->girisCalistir = [this, k] {
-            const QString kod = QString::fromUtf8(k.kod);
-            kullanici.KullaniciKodu = kod;
-            kullanici.TerninalNo = 1;
-            const int sonuc = dm->KullaniciGirisTest(kod, QStringLiteral("1234"), false, k.girisSekli);
-            if (sonuc == 0 && k.girisSekli == 1)
-                MusteriYukle(dm->dbSirket(), kullanici, kod, 1);
-            return TGirisSonucu{sonuc == 0, false};
-        };
-        return frm->FormShow();
     }
 };
 

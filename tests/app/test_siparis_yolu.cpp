@@ -1,6 +1,7 @@
 // The whole road of an order through the real windows: a dealer logs in, searches, puts two
 // items into the basket through the add-to-basket dialog, unticks one row on the basket page and
 // sends the rest with a shipping method. The database must hold exactly what the page showed.
+#include "AnaPencereOrtami.h"
 #include "DemoSirket.h"
 #include "ModalPencere.h"
 #include "app/TFormArkaplan.h"
@@ -64,46 +65,11 @@ QRect tikAlani(QTableView *v, const QModelIndex &i)
 
 qint64 kurus(double tl) { return std::llround(tl * 100); }
 
-class SiparisYolu : public ::testing::Test
+class SiparisYolu : public TAnaPencereOrtami
 {
 protected:
-    QTemporaryDir dir;
-    QString sirket = dir.filePath("sirket.db");
-    std::unique_ptr<TProperties> ayarlar;
-    TProgramUser kullanici;
-    std::unique_ptr<TDataListeModul> dm;
-    std::unique_ptr<TMusteriSecimi> secim;
-    TFormArkaplan arkaplan;
-    TKayitliEtkilesim kayit;
-    std::unique_ptr<TfrmListeMain> frm;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(QFile::copy(sablonSirket(), sirket));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("ayarlar"));
-        ayarlar = std::make_unique<TProperties>(dir.filePath("Ayarlar.ini"));
-        dm = std::make_unique<TDataListeModul>(*ayarlar, kullanici);
-        dm->setGomuluSirket(sirket, &CompanyDb::prepareEmbedded);
-        secim = std::make_unique<TMusteriSecimi>(*dm, kullanici);
-    }
-
-    void TearDown() override { frm.reset(); }
-
-    // The main window's start-up, with the dealer's login done in place of the login window.
-    bool bayiGirisi()
-    {
-        frm = std::make_unique<TfrmListeMain>(*ayarlar, kullanici);
-        frm->kur(*dm, *secim, &arkaplan);
-        frm->girisCalistir = [this] {
-            kullanici.KullaniciKodu = Bayi;
-            kullanici.TerninalNo = 1;
-            const int sonuc = dm->KullaniciGirisTest(Bayi, QStringLiteral("1234"), false, 1);
-            if (sonuc == 0)
-                MusteriYukle(dm->dbSirket(), kullanici, Bayi, 1);
-            return TGirisSonucu{sonuc == 0, false};
-        };
-        return frm->FormShow();
-    }
+    // The main window's start-up with the dealer's login.
+    bool bayiGirisi() { return baslat({"120.01.001", 1}); }
 
     TRecordSet sorgu(const QString &sql, TParams p = {}) { return openQuery(dm->dbSirket(), sql, p); }
 };
