@@ -1,10 +1,17 @@
-// velunor-companydb: create, upgrade, seed and describe an embedded company file.
+// velunor-companydb: create, upgrade, seed and describe an embedded company file, and run one
+// statement on it the way the client does (support).
 #include "companydb/CompanyDb.h"
+#include "companydb/ProcedureHost.h"
+#include "companydb/SirketFonksiyonlari.h"
 #include "server/DbError.h"
 #include "server/Query.h"
+#include "server/SqlText.h"
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
 
@@ -14,10 +21,14 @@ int usage()
 {
     std::fprintf(stderr,
                  "Kullanım: velunor-companydb <komut> <dosya> [--size N]\n"
+                 "          velunor-companydb sql <dosya> <ifade> [--param AD=DEĞER ...]\n"
                  "  create  yeni şirket veritabanı (şema)\n"
                  "  upgrade şemayı son sürüme getirir\n"
                  "  seed    demo verisi yazar (--size stok kartı sayısı, varsayılan %d)\n"
-                 "  info    sürüm ve tablo satır sayıları\n",
+                 "  info    sürüm ve tablo satır sayıları\n"
+                 "  sql     bir ifadeyi (EXEC ad :a,:b OUTPUT dahil) istemcinin veritabanı katmanıyla çalıştırır;\n"
+                 "          sonuç sekmeyle ayrılmış, ilk satır başlık, çıkış parametreleri son satırda (:AD=DEĞER);\n"
+                 "          NULL \\N olarak, sekme, satır sonu ve \\ kaçışlı yazılır. Dosya yoksa oluşturulmaz.\n",
                  CompanyDb::DemoStockItems);
     return 2;
 }
@@ -37,12 +48,197 @@ void info(TConnection &conn, QTextStream &out)
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// sql: one statement through TConnection/TQuery, as the client's embedded connection runs it.
+
+// One cell of tab-separated text: NULL as \N, and the characters that would break the line or
+// the columns escaped, so every value reads back unambiguously.
+QString hucre(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("\\N");
+    QString t;
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        t = d.toString(d.time().msec() ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        break;
+    }
+    case QMetaType::QDate:
+        t = v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        t = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        break;
+    case QMetaType::Bool:
+        t = v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        break;
+    case QMetaType::QByteArray:
+        t = QStringLiteral("0x") + QString::fromLatin1(v.toByteArray().toHex().toUpper());
+        break;
+    default:
+        t = v.toString();
+    }
+    QString out;
+    out.reserve(t.size());
+    for (const QChar c : std::as_const(t)) {
+        switch (c.unicode()) {
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case '\t': out += QStringLiteral("\\t"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case '\r': out += QStringLiteral("\\r"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// The first word of the statement after blanks and comments.
+QString ilkKelime(const QString &sql)
+{
+    static const QRegularExpression bas(QStringLiteral("^(?:\\s+|--[^\\n]*(?:\\n|$)|/\\*.*?\\*/)*([A-Za-z_]+)"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    const auto m = bas.match(sql);
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
+// A file that is there and is an SQLite database: opening anything else would create or
+// overwrite a company file.
+bool sirketDosyasiMi(const QString &file, QString &neden)
+{
+    const QFileInfo fi(file);
+    if (!fi.exists()) {
+        neden = QStringLiteral("Dosya yok: %1").arg(file);
+        return false;
+    }
+    QFile f(file);
+    if (!fi.isFile() || !f.open(QIODevice::ReadOnly)) {
+        neden = QStringLiteral("Dosya okunamadı: %1").arg(file);
+        return false;
+    }
+    if (f.read(16) != QByteArray("SQLite format 3", 16)) {
+        neden = QStringLiteral("Şirket veritabanı değil: %1").arg(file);
+        return false;
+    }
+    return true;
+}
+
+int sqlKomutu(const QStringList &args, QTextStream &out)
+{
+    // sql FILE STATEMENT [--param NAME=VALUE ...]
+    if (args.size() < 3)
+        return usage();
+    const QString file = args[1];
+    const QString statement = args[2];
+    QList<QPair<QString, QString>> params;
+    for (qsizetype i = 3; i < args.size(); ++i) {
+        QString p = args[i];
+        if (p == QLatin1String("--param") && i + 1 < args.size())
+            p = args[++i];
+        else if (p.startsWith(QLatin1String("--param=")))
+            p = p.mid(8);
+        else
+            return usage();
+        const qsizetype eq = p.indexOf(QLatin1Char('='));
+        QString name = eq > 0 ? p.left(eq).trimmed() : QString();
+        if (name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('@')))
+            name.remove(0, 1);
+        if (name.isEmpty()) {
+            std::fprintf(stderr, "--param AD=DEĞER biçiminde olmalı: %s\n", qPrintable(p));
+            return 2;
+        }
+        params.append({name.toUpper(), p.mid(eq + 1)});
+    }
+
+    QString neden;
+    if (!sirketDosyasiMi(file, neden)) {
+        std::fprintf(stderr, "%s\n", qPrintable(neden));
+        return 1;
+    }
+    try {
+        // What the client's embedded connection gets (procedures, functions), but no schema
+        // upgrade: looking at a company must not change the file under an older client.
+        TConnection conn(CompanyDb::embeddedSettings(file));
+        conn.setProcedureHost(companyProcedures());
+        conn.setSqliteSetup(registerCompanyFunctions);
+        conn.open();
+        const int surum = CompanyDb::schemaVersion(conn);
+        if (surum != CompanyDb::latestVersion())
+            std::fprintf(stderr, "Uyarı: dosyanın şema sürümü %d, programınki %d; dosya güncellenmedi.\n", surum,
+                         CompanyDb::latestVersion());
+
+        const SqlText::ExecCall call = SqlText::parseExec(statement);
+        const QStringList adlar = SqlText::parameterNames(statement);
+        TQuery q(conn);
+        q.setSql(statement);
+        for (const auto &[name, value] : std::as_const(params)) {
+            if (!adlar.contains(name, Qt::CaseInsensitive)) {
+                std::fprintf(stderr, "İfadede böyle bir parametre yok: %s\n", qPrintable(name));
+                return 2;
+            }
+            // Typed text is bound as text, an empty value as empty text.
+            q.setParam(name, value.isNull() ? QStringLiteral("") : value);
+        }
+        // Output parameters in the order the call names them; one not given starts as NULL.
+        QStringList cikislar;
+        for (const SqlText::ExecArg &a : call.args) {
+            if (a.param.isEmpty() || !a.output || cikislar.contains(a.param, Qt::CaseInsensitive))
+                continue;
+            cikislar.append(a.param);
+            q.setParam(a.param, q.hasParam(a.param) ? q.param(a.param) : QVariant(), TParamDir::InOut);
+        }
+
+        const QString kelime = ilkKelime(statement);
+        const bool satirlar = call.isValid() || kelime == QLatin1String("SELECT") || kelime == QLatin1String("WITH");
+        if (satirlar) {
+            const TRecordSet rs = q.open();
+            if (rs.fieldCount() > 0) {
+                QStringList satir;
+                for (int c = 0; c < rs.fieldCount(); ++c)
+                    satir.append(hucre(rs.fieldName(c)));
+                out << satir.join(QLatin1Char('\t')) << '\n';
+                for (int r = 0; r < rs.recordCount(); ++r) {
+                    satir.clear();
+                    for (int c = 0; c < rs.fieldCount(); ++c)
+                        satir.append(hucre(rs.cell(r, c)));
+                    out << satir.join(QLatin1Char('\t')) << '\n';
+                }
+            }
+        } else {
+            const int n = q.execute();
+            std::fprintf(stderr, "Etkilenen satır: %d\n", n);
+        }
+        if (!cikislar.isEmpty()) {
+            QStringList satir;
+            for (const QString &c : std::as_const(cikislar))
+                satir.append(QLatin1Char(':') + c + QLatin1Char('=') + hucre(q.param(c)));
+            out << satir.join(QLatin1Char('\t')) << '\n';
+        }
+        out.flush();
+    } catch (const TDbError &e) {
+        out.flush();
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    } catch (const std::exception &e) {
+        out.flush();
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("sql")) {
+        QTextStream out(stdout);
+        out.setEncoding(QStringConverter::Utf8);
+        return sqlKomutu(args, out);
+    }
     int size = CompanyDb::DemoStockItems;
     const int sizeAt = int(args.indexOf(QStringLiteral("--size")));
     if (sizeAt >= 0) {

@@ -3,6 +3,7 @@
 #include "app/TfrmGirisEkrani.h"
 #include "app/TfrmListeMain.h"
 #include "app/session/TBildirim.h"
+#include "app/session/TProperties.h"
 #include "catalogue/TBaseRehberForm.h"
 #include "server/GridModel.h"
 
@@ -173,9 +174,20 @@ static std::optional<TBilgi> girisAyikla(QStringList &args)
     return std::nullopt;
 }
 
-void kur(const TBilgi &bilgi)
+QString engel(const TProperties &ayarlar)
 {
-    qApp->installEventFilter(new TSurucu(bilgi));
+    if (ayarlar.sunucuTanimli())
+        return QStringLiteral("--demo-login yalnız gömülü demo şirketiyle kullanılabilir; Ayarlar.ini'de "
+                              "bir sunucu tanımlı.");
+    return QString();
+}
+
+QString kur(const TBilgi &bilgi, const TProperties &ayarlar)
+{
+    const QString neden = engel(ayarlar);
+    if (neden.isEmpty())
+        qApp->installEventFilter(new TSurucu(bilgi));
+    return neden;
 }
 
 } // namespace DemoGiris

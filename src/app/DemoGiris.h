@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <optional>
 
+class TProperties;
+
 // Demo and screenshot aid, not for users: "--demo-login CODE:PASSWORD[:TERMINAL[:MODE]]" fills and
 // submits the login window by itself and answers the first customer lookup with its first row,
 // so that the logged-in main window can be shown without anyone at the keyboard.
@@ -25,7 +27,13 @@ struct TBilgi
 // Removes the option (and its value) from the arguments; nullopt when it was not given.
 std::optional<TBilgi> ayikla(QStringList &args);
 
-// Watches the application for the login window and the first customer lookup.
-void kur(const TBilgi &bilgi);
+// Why the aid may not run with these settings, empty when it may. It is for the embedded demo
+// company only: with a server in the settings it would log in to a real company with a password
+// that every user of the machine can read in the process list.
+QString engel(const TProperties &ayarlar);
+
+// Watches the application for the login window and the first customer lookup. Refused (nothing
+// installed, the reason returned) when engel() gives a reason; empty when installed.
+QString kur(const TBilgi &bilgi, const TProperties &ayarlar);
 
 } // namespace DemoGiris

@@ -71,6 +71,19 @@ TSifreSonucu TSifreDegistirme::plasiyerde(const QString &eskiOzet, const QString
     return basari();
 }
 
+QString TSifreDegistirme::sifreHesabi() const
+{
+    if (m_user.KullaniciTipi == 0)
+        return m_user.CariKodu;
+    // Kinds 3 and 4 log in with the password of their own customer account, which is not the
+    // working customer: the compulsory change runs before any customer is chosen, and a chosen
+    // customer's terminal passwords are not the representative's to change.
+    const TRecordSet rs = openQuery(m_conn,
+                                    QStringLiteral("select cari_kod from tb_plasiyer where plasiyer_giris_kodu=:kodu"),
+                                    {{QStringLiteral("kodu"), m_user.KullaniciKodu}});
+    return rs.isEmpty() ? QString() : rs.asString(QStringLiteral("cari_kod"));
+}
+
 TSifreSonucu TSifreDegistirme::caride(const QString &eskiOzet, const QString &yeniOzet)
 {
     // The column is named after the terminal, so only a checked number may become part of it.
@@ -79,12 +92,12 @@ TSifreSonucu TSifreDegistirme::caride(const QString &eskiOzet, const QString &ye
         return red(m::TerminalSifresiYok, TSifreAlani::Yok);
     const QString kolon = QStringLiteral("sifre") + QString::number(terminal);
 
-    const QString cariKod = m_user.CariKodu;
+    const QString cariKod = sifreHesabi();
     const TRecordSet rs = openQuery(m_conn,
                                     QStringLiteral("select sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8 "
                                                    "from tb_carisabit where cari_kod=:cari_kod"),
                                     {{QStringLiteral("cari_kod"), cariKod}});
-    if (rs.isEmpty() || rs.asString(kolon) != eskiOzet)
+    if (cariKod.isEmpty() || rs.isEmpty() || rs.asString(kolon) != eskiOzet)
         return red(m::EskiSifreYanlis, TSifreAlani::Eski);
 
     executeSql(m_conn, QStringLiteral("update tb_carisabit set %1=:sifre where cari_kod=:cari_kod").arg(kolon),

@@ -40,7 +40,8 @@ public:
     TSifreDegistirme(TConnection &conn, const TProgramUser &user);
 
     // Representatives and office users (1, 2 and above 4) keep one password in tb_plasiyer;
-    // dealers and kinds 3 and 4 keep one per terminal with the customer account.
+    // dealers and kinds 3 and 4 keep one per terminal with a customer account: a dealer with his
+    // own (the working customer), kinds 3 and 4 with the account of their tb_plasiyer row.
     static bool plasiyerSifresi(int kullaniciTipi);
     static constexpr int EnBuyukTerminal = 8;
 
@@ -55,4 +56,5 @@ private:
     TSifreSonucu denetle(const QString &eski, const QString &yeni, const QString &tekrar);
     TSifreSonucu plasiyerde(const QString &eskiOzet, const QString &yeniOzet);
     TSifreSonucu caride(const QString &eskiOzet, const QString &yeniOzet);
+    QString sifreHesabi() const;
 };

@@ -271,6 +271,11 @@ bool TfrmGirisEkrani::FormCloseQuery(int sonuc)
         }
     } bitir{this};
     TfrmPreloader::goster();
+    // A login counts only when this very attempt ran through: an error after an accepted answer
+    // (loading the dealer's account) leaves the window open, and "Vazgeç" then must not start
+    // the session the error cut short.
+    m_girisKabul = false;
+    m_sifreZorunlu = false;
     m_ayarlar.setLocalConnection(chkLocal->isChecked());
     if (sonuc != QDialog::Accepted)
         return true;
@@ -295,10 +300,10 @@ bool TfrmGirisEkrani::FormCloseQuery(int sonuc)
     switch (t.tur) {
     case TGirisTepkisi::Kabul:
         IniYaz(ayarDosyasi(), Bolum, QStringLiteral("bayi_kodu"), kod);
-        m_girisKabul = true;
         if (fGirisSekli == 1)
             MusteriYukle(m_dm.dbSirket(), m_kullanici, kod, m_kullanici.TerninalNo);
         m_sifreZorunlu = edtKullaniciSifre->text() == metin::IlkSifre;
+        m_girisKabul = true;
         return true;
     case TGirisTepkisi::AcikKal:
         return false;

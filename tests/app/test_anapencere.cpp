@@ -417,6 +417,16 @@ TEST_F(AnaPencere, FinancePagesAskDealersForThePasswordWhenTheCompanyWantsIt)
     ayarlar->IsHesapPassword = true;
     frm->btnFinansClick();
     EXPECT_EQ(soruldu, 3);
+
+    // No prompt to answer the question: the dealer stays out of both pages.
+    kullanici.Plasiyermi = QStringLiteral("H");
+    TBildirim::ornek().finansSifresiIstegi = {};
+    frm->btnAramaClick();
+    frm->btnFinansClick();
+    EXPECT_EQ(frm->pgcWorkArea->currentWidget(), frm->tabArama);
+    frm->btnSanalPosClick();
+    EXPECT_EQ(frm->pgcWorkArea->currentWidget(), frm->tabArama);
+    EXPECT_TRUE(frm->btnArama->isChecked());
 }
 
 TEST(AnaPencereCercevesi, PagesActivityClockAndGridWheel)

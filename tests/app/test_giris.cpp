@@ -1,4 +1,5 @@
 // Login: result codes and their reactions, rights, the session user, the login window, presence.
+#include "app/DemoGiris.h"
 #include "app/GirisTepkisi.h"
 #include "app/SifreKasasi.h"
 #include "app/TfrmGirisEkrani.h"
@@ -10,9 +11,12 @@
 #include "app/session/TProgramUser.h"
 #include "app/session/TProperties.h"
 #include "app/session/TVarlikBaglantisi.h"
+#include "catalogue/TBaseRehberForm.h"
+#include "catalogue/TRehber.h"
 #include "common/KayitliEtkilesim.h"
 #include "common/Yardimci.h"
 #include "companydb/CompanyDb.h"
+#include "server/GridModel.h"
 #include "server/Query.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,6 +142,46 @@ TEST_F(Giris, DealerRightsComeFromTheTerminalsRow)
     EXPECT_FALSE(dm2.haklar().repxpertGorme); // null counts as no
 }
 
+// A refused attempt, or one in the other login mode, leaves nothing behind for the next one.
+TEST_F(Giris, EveryAttemptStartsFromACleanSession)
+{
+    EXPECT_EQ(giris("P02", "yanlis", 0), 7);
+    ASSERT_EQ(giris("P01", "1234", 0), 0);
+    EXPECT_EQ(kullanici.PlasiyerCariKisit, QStringList{"AND PLASIYER_KODU = 'P01'"});
+    // The compulsory first lookup lists the representative's customers.
+    {
+        const auto rehber =
+            TRehber::RehberOlustur(dm->dbSirket(), TRehberListType::rbCari, kullanici.PlasiyerCariKisit);
+        rehber->btnBulClick();
+        EXPECT_GT(rehber->model()->rowCount(), 0);
+    }
+
+    // Terminal 2 of the demo dealer may do little; a refused attempt there must not take the
+    // rights away from the accepted one on terminal 1, which has no rights row.
+    {
+        auto c = CompanyDb::openEmbedded(sirket);
+        executeSql(*c, "DELETE FROM TB_CARIYETKI WHERE CARIKOD = '120.01.001'");
+        executeSql(*c, "INSERT INTO TB_CARIYETKI (CARIKOD, TERMINALNO, SIPARIS_GECME, HAREKET_GORME, YASLANDIRMA_GORME, "
+                       "POS_KULLANIM, BEKLEMEVRAK_GORME, ENCOKSATAN_GORME, REPXPERT_GORME) "
+                       "VALUES ('120.01.001', 2, 0, 0, 0, 0, 0, 0, 0)");
+    }
+    EXPECT_EQ(giris("120.01.001", "yanlis", 1, 2), 7);
+    ASSERT_EQ(giris("120.01.001", "1234", 1, 1), 0);
+    EXPECT_TRUE(kullanici.SiparisGecebilme);
+    EXPECT_TRUE(dm->haklar().hareketGorme);
+    EXPECT_TRUE(dm->haklar().yaslandirmaGorme);
+    EXPECT_TRUE(dm->haklar().posKullanim);
+    EXPECT_TRUE(dm->haklar().bekleyenEvrakGorme);
+    EXPECT_TRUE(dm->haklar().enCokSatanGorme);
+    EXPECT_TRUE(dm->haklar().repxpertGorme);
+    // Nothing of the representative's session either.
+    EXPECT_FALSE(kullanici.temsilciMi());
+    EXPECT_TRUE(kullanici.PlasiyerCariKisit.isEmpty());
+    EXPECT_TRUE(kullanici.TicarisetUser.isEmpty());
+    EXPECT_EQ(kullanici.KullaniciKodu, "120.01.001");
+    EXPECT_EQ(kullanici.TerninalNo, 1);
+}
+
 TEST(GirisTepkisi, EveryCodeHasItsMessageAndReaction)
 {
     struct Case { int kod; TGirisTepkisi::Tur tur; QString mesaj; };
@@ -239,6 +283,59 @@ TEST_F(GirisPenceresi, InitialPasswordMakesTheChangeCompulsoryAndCancelEndsWitho
     g->btnHayir->click();
     EXPECT_FALSE(g->isVisible());
     EXPECT_FALSE(g->girisKabul());
+}
+
+// The dealer's account cannot be loaded after an accepted answer: the error reaches the handler,
+// the window stays, and "Vazgeç" ends without a session.
+TEST_F(GirisPenceresi, CancelAfterAnErrorThatFollowedAnAcceptedLoginStartsNoSession)
+{
+    {
+        auto c = CompanyDb::openEmbedded(sirket);
+        executeSql(*c, "DROP VIEW VW_CARI");
+        executeSql(*c, "CREATE VIEW VW_CARI AS SELECT CARI_KOD, CARI_ISIM FROM TB_CARISABIT");
+    }
+    auto f = pencere();
+    f->edtKullaniciKodu->setText("120.01.001");
+    f->edtKullaniciSifre->setText("1234");
+    EXPECT_ANY_THROW(f->accept());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->girisKabul());
+
+    f->btnHayir->click();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(f->girisKabul());
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+}
+
+// The screenshot aid logs in by itself; with a real server in the settings it is refused and
+// the login window is left to the user.
+TEST_F(GirisPenceresi, DemoLoginAidIsRefusedWhenAServerIsConfigured)
+{
+    DemoGiris::TBilgi bilgi;
+    bilgi.kod = "120.01.001";
+    bilgi.sifre = "1234";
+    EXPECT_TRUE(DemoGiris::engel(*ayarlar).isEmpty()); // the embedded demo company
+
+    const QString anahtar = yeniProgramAnahtari();
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue("Connect/ProgramKey", anahtar);
+        s.setValue("Connect/Host", sifrele("127.0.0.1", anahtar));
+    }
+    TProperties sunuculu(ini);
+    ASSERT_TRUE(sunuculu.sunucuTanimli());
+    EXPECT_FALSE(DemoGiris::engel(sunuculu).isEmpty());
+    EXPECT_FALSE(DemoGiris::kur(bilgi, sunuculu).isEmpty());
+
+    TDataListeModul sunucuDm(sunuculu, kullanici);
+    TfrmGirisEkrani f(sunuculu, sunucuDm, kullanici, kasa);
+    f.show();
+    QTest::qWait(50);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.edtKullaniciKodu->text().isEmpty());
+    EXPECT_TRUE(f.edtKullaniciSifre->text().isEmpty());
+    EXPECT_FALSE(f.girisKabul());
+    EXPECT_TRUE(kayit.mesajlar().isEmpty());
 }
 
 TEST_F(GirisPenceresi, EndingResultsCloseTheWindowAfterTheirMessage)

@@ -1,6 +1,7 @@
 // Choosing the working customer: the lookups asked for, restrictions, lock warnings.
 #include "app/TMusteriSecimi.h"
 #include "app/metinler.h"
+#include "app/session/MusteriYukle.h"
 #include "app/session/TBildirim.h"
 #include "app/session/TDataListeModul.h"
 #include "app/session/TProgramUser.h"
@@ -115,12 +116,13 @@ TEST_F(MusteriSecimi, OfficeUserListsAllBasketsAndDealersSwitchOnlyWithinTheirFi
     TDataListeModul dm2(*ayarlar, bayi);
     dm2.setGomuluSirket(sirket, &CompanyDb::prepareEmbedded);
     bayi.KullaniciKodu = "120.01.003";
-    bayi.AyniCari = "F'1";
     TMusteriSecimi secim(dm2, bayi);
     secim.ackCariSecim(); // without CokluCari a dealer cannot switch
     EXPECT_TRUE(istekler.isEmpty());
     secim.CokluCari = true;
     ASSERT_EQ(dm2.KullaniciGirisTest("120.01.003", "1234", false, 1), 0);
+    // The login window loads the dealer's own account, which brings the firm's group key.
+    MusteriYukle(dm2.dbSirket(), bayi, "120.01.003", 1);
     secim.ackCariSecim();
     ASSERT_EQ(istekler.size(), 1);
     EXPECT_EQ(istekler[0].tur, TRehberListType::rbMusteri);

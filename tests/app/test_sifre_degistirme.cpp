@@ -1,7 +1,12 @@
 // Password change: the checks in their order, where each kind of user keeps the password,
 // and the compulsory mode of the window.
 #include "app/SifreDegistirme.h"
+#include "app/SifreKasasi.h"
+#include "app/TfrmGirisEkrani.h"
 #include "app/TfrmUserPasswordChange.h"
+#include "app/metinler.h"
+#include "app/session/TDataListeModul.h"
+#include "app/session/TProperties.h"
 #include "app/session/TProgramUser.h"
 #include "common/KayitliEtkilesim.h"
 #include "common/Yardimci.h"
@@ -9,6 +14,7 @@
 #include "server/DbError.h"
 #include "server/Query.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -48,12 +54,14 @@ protected:
     QStringList sifreler(const TProgramUser &u)
     {
         const bool plasiyer = TSifreDegistirme::plasiyerSifresi(u.KullaniciTipi);
+        // Kinds 3 and 4 keep theirs with their own account, whichever customer they work for.
+        const QString hesap = u.KullaniciTipi == 0 ? u.CariKodu : plasiyerCarisi(u.KullaniciKodu);
         const TRecordSet rs = plasiyer
             ? openQuery(*conn, QStringLiteral("select sifre from tb_plasiyer where plasiyer_giris_kodu=:k"),
                         {{QStringLiteral("k"), u.KullaniciKodu}})
             : openQuery(*conn, QStringLiteral("select sifre1,sifre2,sifre3,sifre4,sifre5,sifre6,sifre7,sifre8 "
                                               "from tb_carisabit where cari_kod=:k"),
-                        {{QStringLiteral("k"), u.CariKodu}});
+                        {{QStringLiteral("k"), hesap}});
         QStringList out;
         for (int c = 0; c < rs.fieldCount() && !rs.isEmpty(); ++c)
             out << rs.cell(0, c).toString();
@@ -83,9 +91,10 @@ TEST_F(SifreDegistirmeTest, ChecksInOrderAndStorageByUserKind)
     const TProgramUser bayi3 = kullanici(0, DemoBayi, DemoBayi, 3);
     const TProgramUser bayi9 = kullanici(0, DemoBayi, DemoBayi, 9);
     const TProgramUser bilinmeyen = kullanici(2, QStringLiteral("X' OR '1'='1"), DemoBayi, 1);
-    const TProgramUser tur3 = kullanici(3, QStringLiteral("B01"), plasiyerCarisi(QStringLiteral("B01")), 1);
+    // Kind 3 working for the demo dealer: his own account's password is the one that changes.
+    const TProgramUser tur3 = kullanici(3, QStringLiteral("B01"), DemoBayi, 1);
     const TProgramUser tur5 = kullanici(5, QStringLiteral("OFIS"), DemoBayi, 1);
-    ASSERT_FALSE(tur3.CariKodu.isEmpty());
+    ASSERT_NE(plasiyerCarisi(QStringLiteral("B01")), DemoBayi);
 
     using A = TSifreAlani;
     struct Durum
@@ -221,6 +230,53 @@ TEST_F(SifreDegistirmeTest, CompulsoryWindowCanOnlyBeLeftByChanging)
     EXPECT_FALSE(frm.isVisible());
     EXPECT_EQ(frm.result(), QDialog::Accepted);
     EXPECT_EQ(sifreler(bayi).value(1), SifreOzeti(QStringLiteral("kendi")));
+}
+
+// Kinds 3 and 4 on the product's road: the login window with the initial password, then the
+// compulsory window, before any customer is chosen. The change must go through and the next
+// login must take the new password.
+TEST_F(SifreDegistirmeTest, KindsThreeAndFourLeaveTheCompulsoryWindowBeforeChoosingACustomer)
+{
+    TProperties ayarlar(m_dir.filePath(QStringLiteral("Ayarlar.ini")));
+    TSifreKasasi kasa{QStringLiteral("VelunorTest")};
+    for (const QString kod : {QStringLiteral("B01"), QStringLiteral("B02")}) {
+        SCOPED_TRACE(kod.toStdString());
+        const QString hesap = plasiyerCarisi(kod);
+        ASSERT_FALSE(hesap.isEmpty());
+        executeSql(*conn, QStringLiteral("update tb_carisabit set sifre1=:s where cari_kod=:k"),
+                   {{QStringLiteral("s"), SifreOzeti(metin::IlkSifre)}, {QStringLiteral("k"), hesap}});
+
+        TProgramUser oturum;
+        TDataListeModul dm(ayarlar, oturum);
+        dm.setGomuluSirket(m_dir.filePath(QStringLiteral("sirket.db")), &CompanyDb::prepareEmbedded);
+        {
+            TfrmGirisEkrani giris(ayarlar, dm, oturum, kasa);
+            giris.show();
+            giris.cmbGirisSekli->setCurrentIndex(giris.cmbGirisSekli->findData(0));
+            giris.edtKullaniciKodu->setText(kod);
+            giris.edtKullaniciSifre->setText(metin::IlkSifre);
+            giris.accept();
+            ASSERT_TRUE(giris.girisKabul());
+            ASSERT_TRUE(giris.sifreDegisimZorunlu());
+        }
+        EXPECT_TRUE(oturum.CariKodu.isEmpty()); // no customer chosen yet
+
+        etkilesim.temizle();
+        TfrmUserPasswordChange frm(dm.dbSirket(), oturum);
+        frm.Zorunlu = true;
+        frm.show();
+        frm.edtOldPassword->setText(metin::IlkSifre);
+        frm.edtNewPassword->setText(QStringLiteral("yeni-") + kod);
+        frm.edtConfirmPassword->setText(QStringLiteral("yeni-") + kod);
+        frm.btnOk->click();
+        EXPECT_EQ(etkilesim.mesajlar(), QStringList{m::SifreDegistirildi});
+        EXPECT_FALSE(frm.Zorunlu);
+        EXPECT_FALSE(frm.isVisible());
+
+        oturum.KullaniciKodu = kod;
+        EXPECT_EQ(dm.KullaniciGirisTest(kod, metin::IlkSifre, false, 0), 7);
+        EXPECT_EQ(dm.KullaniciGirisTest(kod, QStringLiteral("yeni-") + kod, false, 0), 0);
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -220,6 +221,82 @@ TEST_F(KurulumTest, MistakesAreRefusedAndLeaveTheFileAlone)
     EXPECT_EQ(s.kod, 1);
     EXPECT_TRUE(s.hata.contains(QStringLiteral("Şifre boş")));
     EXPECT_EQ(iniIcerigi(), once);
+}
+
+// The key that deciphers the values never sits in the settings file, and neither file is
+// readable by other users of the machine.
+TEST_F(KurulumTest, KeyLivesInItsOwnFileAndBothFilesAreOwnerOnly)
+{
+    const QString sifreDosyasi = dosya("sifre.txt", QByteArray("gizli-sifre"));
+    const TSonuc s = calistir({QStringLiteral("--host"), QStringLiteral("sql.firma.com.tr"), QStringLiteral("--password-file"),
+                               sifreDosyasi, QStringLiteral("--terminal"), QStringLiteral("3")});
+    ASSERT_EQ(s.kod, 0) << s.hata.toStdString();
+
+    const QString anahtarDosyasi = k::programAnahtariDosyasi(ini);
+    EXPECT_EQ(anahtarDosyasi, klasor.filePath(QStringLiteral("Ayarlar.key")));
+    const TProperties p(ini);
+    ASSERT_FALSE(p.ProgramKey().isEmpty());
+    EXPECT_EQ(k::programAnahtariOku(anahtarDosyasi), p.ProgramKey());
+    EXPECT_FALSE(iniIcerigi().contains("ProgramKey"));
+    EXPECT_FALSE(iniIcerigi().contains(p.ProgramKey().toUtf8()));
+    EXPECT_EQ(p.Password(), QStringLiteral("gizli-sifre"));
+
+    const auto sahibineOzel = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto haklar = [](const QString &yol) {
+        // Only the Unix bits: the "user" flags repeat the owner's for the running user.
+        return QFileInfo(yol).permissions()
+            & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+               | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+               | QFileDevice::ExeOther);
+    };
+    EXPECT_EQ(haklar(ini), sahibineOzel);
+    EXPECT_EQ(haklar(anahtarDosyasi), sahibineOzel);
+    // The client's own writes (the login window's section) keep the file private.
+    ASSERT_TRUE(IniYaz(ini, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QStringLiteral("120.01.001")));
+    EXPECT_EQ(haklar(ini), sahibineOzel);
+
+    // A readable file from before is narrowed by the next run.
+    ASSERT_TRUE(QFile::setPermissions(ini, sahibineOzel | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(anahtarDosyasi, sahibineOzel | QFileDevice::ReadOther));
+    ASSERT_EQ(calistir({QStringLiteral("--terminal"), QStringLiteral("4")}).kod, 0);
+    EXPECT_EQ(haklar(ini), sahibineOzel);
+    EXPECT_EQ(haklar(anahtarDosyasi), sahibineOzel);
+    EXPECT_EQ(TProperties(ini).TerminalNo(), 4);
+}
+
+// An installation made before the key file keeps working, and the next run moves its key.
+TEST_F(KurulumTest, OldFileWithTheKeyInsideIsReadAndMigrated)
+{
+    const QString anahtar = QStringLiteral("eski-kurulumun-anahtari");
+    ASSERT_TRUE(IniYaz(ini, k::Baglanti, k::ProgramKey, anahtar));
+    ASSERT_TRUE(IniYaz(ini, k::Baglanti, k::Host, sifrele(QStringLiteral("sql.firma.com.tr"), anahtar)));
+    ASSERT_TRUE(IniYaz(ini, k::Baglanti, k::Password, sifrele(QStringLiteral("eski-sifre"), anahtar)));
+    ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                               | QFileDevice::ReadOther));
+    const QString anahtarDosyasi = k::programAnahtariDosyasi(ini);
+    {
+        const TProperties p(ini);
+        EXPECT_EQ(p.HostName(), QStringLiteral("sql.firma.com.tr"));
+        EXPECT_EQ(p.Password(), QStringLiteral("eski-sifre"));
+    }
+
+    const TSonuc s = calistir({QStringLiteral("--user-code"), QStringLiteral("P01")});
+    ASSERT_EQ(s.kod, 0) << s.hata.toStdString();
+    EXPECT_FALSE(s.cikti.contains(QStringLiteral("üretildi")));
+    EXPECT_FALSE(iniIcerigi().contains("ProgramKey"));
+    EXPECT_FALSE(iniIcerigi().contains(anahtar.toUtf8()));
+    EXPECT_EQ(k::programAnahtariOku(anahtarDosyasi), anahtar);
+    EXPECT_FALSE(QFileInfo(ini).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_FALSE(QFileInfo(anahtarDosyasi).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const TProperties p(ini);
+    EXPECT_EQ(p.ProgramKey(), anahtar);
+    EXPECT_EQ(p.HostName(), QStringLiteral("sql.firma.com.tr"));
+    EXPECT_EQ(p.Password(), QStringLiteral("eski-sifre"));
+    EXPECT_EQ(p.TerminalKullaniciKodu(), QStringLiteral("P01"));
+
+    // From now on the key file decides; a key left in the settings file by hand is not used.
+    ASSERT_TRUE(IniYaz(ini, k::Baglanti, k::ProgramKey, QStringLiteral("elle-yazilmis")));
+    EXPECT_EQ(TProperties(ini).ProgramKey(), anahtar);
 }
 
 } // namespace

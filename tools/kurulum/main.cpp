@@ -1,6 +1,8 @@
 // velunor-kurulum: writes the enciphered connection values and the terminal's installation
-// settings into Ayarlar.ini. Passwords come from a file or standard input, never from the
-// command line, where every user of the machine could read them in the process list.
+// settings into Ayarlar.ini, and the program key into its own file beside it (Ayarlar.key).
+// Both files are written readable by their owner only. Passwords come from a file or standard
+// input, never from the command line, where every user of the machine could read them in the
+// process list.
 //
 // Exit codes: 0 written (or help shown), 1 bad command line or input, 2 a file could not be
 // read or written, 3 stored values could not be re-enciphered or the cipher failed.
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <cstdio>
@@ -24,6 +27,7 @@
 #if defined(Q_OS_WIN)
 #include <qt_windows.h>
 #else
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -57,7 +61,8 @@ struct TSecenek
 const TSecenek kSecenekler[] = {
     {"ini", "DOSYA", "Yazılacak ayar dosyası (varsayılan: bu programın yanındaki Ayarlar.ini)"},
     {"program-key", "ANAHTAR",
-     "Şifreleme için program anahtarı; verilmezse dosyadaki kullanılır, o da yoksa rastgele üretilir"},
+     "Şifreleme için program anahtarı; verilmezse anahtar dosyasındaki (Ayarlar.key) ya da eski kurulumda "
+     "Ayarlar.ini'deki kullanılır, o da yoksa rastgele üretilir"},
     {"host", "ADRES", "İnternet üzerinden bağlantıda veritabanı sunucusu"},
     {"host-local", "ADRES", "Şirket ağı içinden bağlantıda veritabanı sunucusu"},
     {"port", "PORT", "Veritabanı portu (verilmezse 2500)"},
@@ -81,7 +86,9 @@ void yardimYaz()
 {
     QString t = QStringLiteral("Kullanım: velunor-kurulum [SEÇENEKLER]\n\n"
                                "Bağlantı değerlerini şifreleyerek, kurulum ayarlarını düz metin olarak "
-                               "Ayarlar.ini dosyasına yazar.\n"
+                               "Ayarlar.ini dosyasına, program anahtarını yanındaki Ayarlar.key dosyasına yazar; "
+                               "iki dosyayı da yalnız sahibi okuyabilir. Programı kullanacak kullanıcı "
+                               "olarak çalıştırınız.\n"
                                "Sunucu adresi verilmeyen kurulum gömülü demo şirketiyle çalışır; "
                                "onun için hiçbir değer gerekmez.\n\n"
                                "Seçenekler:\n");
@@ -243,6 +250,25 @@ QString anahtarYolu(const QString &bolum, const QString &anahtar)
     return bolum + QLatin1Char('/') + anahtar;
 }
 
+constexpr QFileDevice::Permissions SahibineOzel = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// An existing file is narrowed before new content goes in: the atomic save copies the old
+// file's rights to the new one.
+void sahibineOzelYap(const QString &yol)
+{
+    if (QFileInfo::exists(yol) && !QFile::setPermissions(yol, SahibineOzel))
+        throw THata{DosyaHatasi, QStringLiteral("Dosyanın erişim hakları daraltılamadı: %1").arg(yol)};
+}
+
+void anahtarDosyasiYaz(const QString &yol, const QString &anahtar)
+{
+    sahibineOzelYap(yol);
+    QSaveFile f(yol);
+    if (!f.open(QIODevice::WriteOnly) || f.write((anahtar + QLatin1Char('\n')).toUtf8()) < 0 || !f.commit())
+        throw THata{DosyaHatasi, QStringLiteral("Program anahtarı dosyası yazılamadı: %1").arg(yol)};
+    sahibineOzelYap(yol);
+}
+
 int calistir(const QStringList &args)
 {
     bool yardim = false;
@@ -326,8 +352,16 @@ int calistir(const QStringList &args)
                        sifreOku(secenek.value(QStringLiteral("mail-password-file")),
                                 QStringLiteral("E-posta şifresi: ")));
 
+    // The key's old place is the settings file itself; it moves to the key file on this run.
     const QString anahtarKaydi = anahtarYolu(k::Baglanti, k::ProgramKey);
-    const QString eskiAnahtar = ayar.value(anahtarKaydi).toString().trimmed();
+    const QString anahtarDosyasi = k::programAnahtariDosyasi(ini);
+    std::optional<QString> dosyadakiAnahtar;
+    try {
+        dosyadakiAnahtar = k::programAnahtariOku(anahtarDosyasi);
+    } catch (const std::runtime_error &) {
+        throw THata{DosyaHatasi, QStringLiteral("Program anahtarı dosyası okunamadı: %1").arg(anahtarDosyasi)};
+    }
+    const QString eskiAnahtar = dosyadakiAnahtar ? *dosyadakiAnahtar : ayar.value(anahtarKaydi).toString().trimmed();
     QString yeniAnahtar = secenek.value(QStringLiteral("program-key")).trimmed();
     bool uretildi = false;
     if (yeniAnahtar.isEmpty())
@@ -367,11 +401,15 @@ int calistir(const QStringList &args)
     }
 
     // Everything that can fail runs before the first change, so a failure writes nothing.
-    QList<QPair<QString, QString>> yazilacak{{anahtarKaydi, yeniAnahtar}};
+    QList<QPair<QString, QString>> yazilacak{{anahtarKaydi, QString()}};
     for (auto it = sifreli.cbegin(); it != sifreli.cend(); ++it)
         yazilacak.append({it.key(), it.value().isEmpty() ? QString() : sifrele(it.value(), yeniAnahtar)});
     for (auto it = duz.cbegin(); it != duz.cend(); ++it)
         yazilacak.append({it.key(), it.value()});
+    // The key file first: until the settings file is written its values stay readable with the
+    // old key, so a failed write puts the old key back.
+    sahibineOzelYap(ini);
+    anahtarDosyasiYaz(anahtarDosyasi, yeniAnahtar);
     for (const auto &[yol, deger] : std::as_const(yazilacak)) {
         if (deger.isEmpty())
             ayar.remove(yol);
@@ -379,8 +417,20 @@ int calistir(const QStringList &args)
             ayar.setValue(yol, deger);
     }
     ayar.sync();
-    if (ayar.status() != QSettings::NoError)
+    if (ayar.status() != QSettings::NoError) {
+        if (yeniAnahtar != eskiAnahtar) {
+            try {
+                if (dosyadakiAnahtar)
+                    anahtarDosyasiYaz(anahtarDosyasi, eskiAnahtar);
+                else
+                    QFile::remove(anahtarDosyasi);
+            } catch (const THata &) {
+                // The message below names the file that failed; this one is secondary.
+            }
+        }
         throw THata{DosyaHatasi, QStringLiteral("Ayar dosyası yazılamadı: %1").arg(ini)};
+    }
+    sahibineOzelYap(ini);
 
     if (uretildi)
         yaz(stdout, QStringLiteral("Yeni program anahtarı üretildi."));
@@ -399,6 +449,10 @@ int main(int argc, char **argv)
 {
 #if defined(Q_OS_WIN)
     SetConsoleOutputCP(CP_UTF8);
+#endif
+#if !defined(Q_OS_WIN)
+    // Every file this tool creates starts out readable by its owner only.
+    umask(077);
 #endif
     QCoreApplication app(argc, argv);
     try {

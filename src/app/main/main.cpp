@@ -72,6 +72,13 @@ int main(int argc, char **argv)
 
     TProperties ayarlar;
     TProgramUser kullanici;
+    if (demoGiris) {
+        const QString neden = DemoGiris::engel(ayarlar);
+        if (!neden.isEmpty()) {
+            std::fprintf(stderr, "%s\n", neden.toLocal8Bit().constData());
+            return 2;
+        }
+    }
 
     TfrmListeMain frmListeMain(ayarlar, kullanici);
     TDataListeModul dataListeModul(ayarlar, kullanici);
@@ -121,7 +128,7 @@ int main(int argc, char **argv)
     TMusteriSecimi secim(dataListeModul, kullanici);
     frmListeMain.kur(dataListeModul, secim, &formArkaplan, &kasa);
     if (demoGiris)
-        DemoGiris::kur(*demoGiris);
+        DemoGiris::kur(*demoGiris, ayarlar);
     QObject::connect(&TBildirim::ornek(), &TBildirim::musteriDegisti, &frmListeMain,
                      [&] { frmListeMain.musteriGoster(kullanici); });
     QObject::connect(frmListeMain.ackCariSecim, &QAction::triggered, [&] { secim.ackCariSecim(); });

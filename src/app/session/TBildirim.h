@@ -16,11 +16,11 @@ class TBildirim : public QObject
 public:
     static TBildirim &ornek();
 
-    // Requests that need an answer. An empty function answers as noted.
-    // Dealer before the finance pages when the company wants it: true lets the page open
-    // (empty: true, until the password prompt exists).
+    // Requests that need an answer. A question nobody answers is refused: a gate must stay shut
+    // until the feature that guards it is there.
+    // Dealer before the finance pages when the company wants it: true lets the page open.
     std::function<bool()> finansSifresiIstegi;
-    bool finansSifresiSor() const { return !finansSifresiIstegi || finansSifresiIstegi(); }
+    bool finansSifresiSor() const { return finansSifresiIstegi && finansSifresiIstegi(); }
 
 Q_SIGNALS:
     // The working customer changed (MusteriYukle): name bar, status bar, the working page.

@@ -76,6 +76,10 @@ int TDataListeModul::KullaniciGirisTest(const QString &KullaniciKodu, const QStr
     if (!baglan(m_kullanici.KullaniciKodu))
         return GirisSonucu::BaglantiYok;
 
+    // Every attempt starts from a clean session: nothing of an earlier attempt (a refused one, or
+    // another login mode) may survive, such as a second customer restriction or a terminal's rights.
+    oturumuSifirla();
+
     const bool temsilci = KullaniciTipi == 0;
     TQuery q(*m_db);
     q.setSql(QStringLiteral("EXEC ap_LoginKontrol :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL"));
@@ -112,6 +116,16 @@ int TDataListeModul::KullaniciGirisTest(const QString &KullaniciKodu, const QStr
         m_kullanici.SiparisGecebilme = true;
     }
     return sonuc;
+}
+
+void TDataListeModul::oturumuSifirla()
+{
+    // Who and where come from the installation (or the demo login window), not from the answer.
+    TProgramUser temiz;
+    temiz.KullaniciKodu = m_kullanici.KullaniciKodu;
+    temiz.TerninalNo = m_kullanici.TerninalNo;
+    m_kullanici = temiz;
+    m_haklar = TKullaniciHaklari();
 }
 
 void TDataListeModul::haklariYukle(const QString &cariKodu, int terminal)

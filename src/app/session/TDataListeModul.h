@@ -68,6 +68,7 @@ private:
     TGomuluKurulum m_gomuluKurulum;
 
     bool baglan(const QString &kullaniciKodu);
+    void oturumuSifirla();
     void haklariYukle(const QString &cariKodu, int terminal);
     QString duyuruSatiri() const;
 };

@@ -4,6 +4,8 @@
 #include "common/Etkilesim.h"
 #include "common/metinler.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
@@ -42,13 +44,38 @@ QHash<QString, QString> bolumOku(const QString &yol, const QString &bolum, const
 
 } // namespace
 
+QString ayaranahtari::programAnahtariDosyasi(const QString &iniDosyasi)
+{
+    const QFileInfo ini(iniDosyasi);
+    return ini.absoluteDir().filePath(ini.completeBaseName() + QStringLiteral(".key"));
+}
+
+std::optional<QString> ayaranahtari::programAnahtariOku(const QString &anahtarDosyasi)
+{
+    QFile f(anahtarDosyasi);
+    if (!f.exists())
+        return std::nullopt;
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("Program anahtarı dosyası okunamadı: %1").arg(anahtarDosyasi).toStdString());
+    return QString::fromUtf8(f.readLine(4096)).trimmed();
+}
+
 TProperties::TProperties(const QString &iniDosyasi) : m_ini(AyarDosyasiYolu(iniDosyasi))
 {
     namespace k = ayaranahtari;
     const auto kayit = bolumOku(m_ini, k::Baglanti,
                                 {k::ProgramKey, k::UserName, k::Password, k::DataBase, k::EmailPass, k::CompanyWeb,
                                  k::AliasHost});
-    m_programKey = kayit.value(k::ProgramKey).trimmed();
+    // The key file wins; a settings file from before it still carries the key itself.
+    std::optional<QString> anahtar;
+    try {
+        anahtar = k::programAnahtariOku(k::programAnahtariDosyasi(m_ini));
+    } catch (const std::runtime_error &) {
+        TEtkilesim::aktif().sistemHatasi(metin::Hata, metin::IniOkunamadi);
+        anahtar = QString();
+    }
+    m_programKey = anahtar ? *anahtar : kayit.value(k::ProgramKey).trimmed();
     m_userName = kayit.value(k::UserName);
     m_password = kayit.value(k::Password);
     m_database = kayit.value(k::DataBase);

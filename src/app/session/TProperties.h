@@ -9,7 +9,9 @@
 // Sections and keys of Ayarlar.ini that the installation writes and TProperties reads.
 namespace ayaranahtari {
 // Connection values. Enciphered (see Sifreleme.h): Host, Host_Local, Port, UserName, Password,
-// DataBase, EmailPass. Plain: ProgramKey (the key material itself), CompanyWeb, AliasHost.
+// DataBase, EmailPass. Plain: CompanyWeb, AliasHost. The program key lives in its own file
+// (programAnahtariDosyasi); ProgramKey in this section is the old place, still read when that
+// file is missing and removed by the installation tool.
 inline const QString Baglanti = QStringLiteral("Connect");
 inline const QString Host = QStringLiteral("Host");
 inline const QString HostLocal = QStringLiteral("Host_Local");
@@ -26,13 +28,21 @@ inline const QString Kurulum = QStringLiteral("Kurulum");
 inline const QString GirisSekli = QStringLiteral("GirisSekli");       // 0 representative, 1 customer
 inline const QString TerminalNo = QStringLiteral("TerminalNo");
 inline const QString KullaniciKodu = QStringLiteral("KullaniciKodu"); // the terminal's user code
+
+// The key file that belongs to a settings file: same folder, same name, suffix ".key"
+// (Ayarlar.ini -> Ayarlar.key). One line, the program key; readable by its owner only.
+QString programAnahtariDosyasi(const QString &iniDosyasi);
+// The key in the key file, trimmed; nullopt when the file does not exist. Throws
+// std::runtime_error when it exists but cannot be read.
+std::optional<QString> programAnahtariOku(const QString &anahtarDosyasi);
 } // namespace ayaranahtari
 
 // The program's settings object: connection values (enciphered in Ayarlar.ini), the company key
 // of the build, the colour theme and the company settings the main window loads after login.
 //
-// Hosts and port are read from the file on every call; the other installation values are read
-// once by the constructor. A settings file that cannot be read shows the settings-file message
+// Hosts and port are read from the file on every call; the other installation values and the
+// program key (key file, else the old ProgramKey of the settings file) are read once by the
+// constructor. A settings file that cannot be read shows the settings-file message
 // and gives empty values. Without a Host (or Host_Local) the client runs the embedded demo
 // company, which needs none of the connection or installation values.
 class TProperties
