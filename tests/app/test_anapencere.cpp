@@ -8,7 +8,9 @@
 #include "app/TfrmPopupMessage.h"
 #include "app/TFormArkaplan.h"
 #include "app/TMusteriSecimi.h"
+#include "app/SifreDegistirme.h"
 #include "app/TfrmListeMain.h"
+#include "app/TfrmUserPasswordChange.h"
 #include "app/metinler.h"
 #include "app/session/MusteriYukle.h"
 #include "app/session/TBildirim.h"
@@ -30,6 +32,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSettings>
@@ -40,6 +44,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include "DemoSirket.h"
+#include "ModalPencere.h"
 #include "catalogue/TAramaGrid.h"
 #include <gtest/gtest.h>
 
@@ -386,6 +391,45 @@ TEST_F(AnaPencere, ModalWindowsDimTheScreenOnlyWhileTheCompanyWantsIt)
     QDialog serbest(frm.get());
     serbest.show();
     EXPECT_FALSE(arkaplan.isVisible());
+}
+
+// A kind 3 representative logging in with the initial password: the start-up opens the
+// compulsory change before the first customer choice, and the change must go through.
+TEST_F(AnaPencere, KindThreeChangesTheInitialPasswordBeforeChoosingACustomer)
+{
+    {
+        auto c = CompanyDb::openEmbedded(sirket);
+        executeSql(*c,
+                   QStringLiteral("UPDATE TB_CARISABIT SET SIFRE1 = :S WHERE CARI_KOD = "
+                                  "(SELECT CARI_KOD FROM TB_PLASIYER WHERE PLASIYER_GIRIS_KODU = 'B01')"),
+                   {{QStringLiteral("S"), SifreOzeti(metin::IlkSifre)}});
+    }
+    pencere();
+    frm->girisCalistir = [this] {
+        kullanici.KullaniciKodu = QStringLiteral("B01");
+        kullanici.TerninalNo = 1;
+        const int sonuc = dm->KullaniciGirisTest(QStringLiteral("B01"), metin::IlkSifre, false, 0);
+        return TGirisSonucu{sonuc == 0, true};
+    };
+    bool degisti = false;
+    QString musteriDegisirken;
+    const bool acildi = pencereyle<TfrmUserPasswordChange>(
+        [&](TfrmUserPasswordChange &d) {
+            musteriDegisirken = kullanici.CariKodu;
+            d.edtOldPassword->setText(metin::IlkSifre);
+            d.edtNewPassword->setText(QStringLiteral("yeni-b01"));
+            d.edtConfirmPassword->setText(QStringLiteral("yeni-b01"));
+            d.btnOk->click();
+            degisti = !d.Zorunlu && !d.isVisible();
+            d.Zorunlu = false; // a failed change must not keep the test waiting
+        },
+        [&] { EXPECT_TRUE(frm->FormShow()); });
+    ASSERT_TRUE(acildi);
+    EXPECT_TRUE(degisti) << kayit.mesajlar().join(" | ").toStdString();
+    EXPECT_TRUE(musteriDegisirken.isEmpty());
+    EXPECT_TRUE(kayit.mesajlar().contains(metin::sifreDegistirme::SifreDegistirildi));
+    EXPECT_EQ(rehberler.value(0), TRehberListType::rbCari); // the first choice came after
+    EXPECT_EQ(kullanici.CariKodu, ilkMusteri);
 }
 
 TEST_F(AnaPencere, FinancePagesAskDealersForThePasswordWhenTheCompanyWantsIt)

@@ -262,16 +262,18 @@ TEST_F(SifreDegistirmeTest, KindsThreeAndFourLeaveTheCompulsoryWindowBeforeChoos
         EXPECT_TRUE(oturum.CariKodu.isEmpty()); // no customer chosen yet
 
         etkilesim.temizle();
-        TfrmUserPasswordChange frm(dm.dbSirket(), oturum);
-        frm.Zorunlu = true;
-        frm.show();
-        frm.edtOldPassword->setText(metin::IlkSifre);
-        frm.edtNewPassword->setText(QStringLiteral("yeni-") + kod);
-        frm.edtConfirmPassword->setText(QStringLiteral("yeni-") + kod);
-        frm.btnOk->click();
-        EXPECT_EQ(etkilesim.mesajlar(), QStringList{m::SifreDegistirildi});
-        EXPECT_FALSE(frm.Zorunlu);
-        EXPECT_FALSE(frm.isVisible());
+        {
+            TfrmUserPasswordChange frm(dm.dbSirket(), oturum);
+            frm.Zorunlu = true;
+            frm.show();
+            frm.edtOldPassword->setText(metin::IlkSifre);
+            frm.edtNewPassword->setText(QStringLiteral("yeni-") + kod);
+            frm.edtConfirmPassword->setText(QStringLiteral("yeni-") + kod);
+            frm.btnOk->click();
+            EXPECT_EQ(etkilesim.mesajlar(), QStringList{m::SifreDegistirildi});
+            EXPECT_FALSE(frm.Zorunlu);
+            EXPECT_FALSE(frm.isVisible());
+        }
 
         oturum.KullaniciKodu = kod;
         EXPECT_EQ(dm.KullaniciGirisTest(kod, metin::IlkSifre, false, 0), 7);

@@ -361,6 +361,8 @@ int calistir(const QStringList &args)
     } catch (const std::runtime_error &) {
         throw THata{DosyaHatasi, QStringLiteral("Program anahtarı dosyası okunamadı: %1").arg(anahtarDosyasi)};
     }
+    if (dosyadakiAnahtar && dosyadakiAnahtar->isEmpty())
+        dosyadakiAnahtar.reset(); // an empty key file counts as none, as the client reads it
     const QString eskiAnahtar = dosyadakiAnahtar ? *dosyadakiAnahtar : ayar.value(anahtarKaydi).toString().trimmed();
     QString yeniAnahtar = secenek.value(QStringLiteral("program-key")).trimmed();
     bool uretildi = false;

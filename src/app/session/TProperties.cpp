@@ -75,7 +75,7 @@ TProperties::TProperties(const QString &iniDosyasi) : m_ini(AyarDosyasiYolu(iniD
         TEtkilesim::aktif().sistemHatasi(metin::Hata, metin::IniOkunamadi);
         anahtar = QString();
     }
-    m_programKey = anahtar ? *anahtar : kayit.value(k::ProgramKey).trimmed();
+    m_programKey = anahtar && !anahtar->isEmpty() ? *anahtar : kayit.value(k::ProgramKey).trimmed();
     m_userName = kayit.value(k::UserName);
     m_password = kayit.value(k::Password);
     m_database = kayit.value(k::DataBase);
