@@ -44,7 +44,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include "DemoSirket.h"
-#include "ModalPencere.h"
 #include "catalogue/TAramaGrid.h"
 #include <gtest/gtest.h>
 
@@ -411,19 +410,32 @@ TEST_F(AnaPencere, KindThreeChangesTheInitialPasswordBeforeChoosingACustomer)
         const int sonuc = dm->KullaniciGirisTest(QStringLiteral("B01"), metin::IlkSifre, false, 0);
         return TGirisSonucu{sonuc == 0, true};
     };
+    bool acildi = false;
     bool degisti = false;
     QString musteriDegisirken;
-    const bool acildi = pencereyle<TfrmUserPasswordChange>(
-        [&](TfrmUserPasswordChange &d) {
-            musteriDegisirken = kullanici.CariKodu;
-            d.edtOldPassword->setText(metin::IlkSifre);
-            d.edtNewPassword->setText(QStringLiteral("yeni-b01"));
-            d.edtConfirmPassword->setText(QStringLiteral("yeni-b01"));
-            d.btnOk->click();
-            degisti = !d.Zorunlu && !d.isVisible();
-            d.Zorunlu = false; // a failed change must not keep the test waiting
-        },
-        [&] { EXPECT_TRUE(frm->FormShow()); });
+    // The login lets events through before the window opens, so watch for it instead of
+    // acting on the first turn of the loop.
+    QTimer bekci;
+    bekci.setInterval(20);
+    QObject::connect(&bekci, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<TfrmUserPasswordChange *>(QApplication::activeModalWidget());
+        if (!d || acildi)
+            return;
+        acildi = true;
+        musteriDegisirken = kullanici.CariKodu;
+        d->edtOldPassword->setText(metin::IlkSifre);
+        d->edtNewPassword->setText(QStringLiteral("yeni-b01"));
+        d->edtConfirmPassword->setText(QStringLiteral("yeni-b01"));
+        d->btnOk->click();
+        degisti = !d->Zorunlu && !d->isVisible();
+        // A failed change must not keep the test waiting.
+        d->Zorunlu = false;
+        if (d->isVisible())
+            d->reject();
+    });
+    bekci.start();
+    EXPECT_TRUE(frm->FormShow());
+    bekci.stop();
     ASSERT_TRUE(acildi);
     EXPECT_TRUE(degisti) << kayit.mesajlar().join(" | ").toStdString();
     EXPECT_TRUE(musteriDegisirken.isEmpty());

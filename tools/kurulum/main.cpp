@@ -408,8 +408,8 @@ int calistir(const QStringList &args)
         yazilacak.append({it.key(), it.value().isEmpty() ? QString() : sifrele(it.value(), yeniAnahtar)});
     for (auto it = duz.cbegin(); it != duz.cend(); ++it)
         yazilacak.append({it.key(), it.value()});
-    // The key file first: until the settings file is written its values stay readable with the
-    // old key, so a failed write puts the old key back.
+    // The key file goes first; should the settings file then fail, the old key is put back so
+    // the values still in it stay readable.
     sahibineOzelYap(ini);
     anahtarDosyasiYaz(anahtarDosyasi, yeniAnahtar);
     for (const auto &[yol, deger] : std::as_const(yazilacak)) {
