@@ -9,6 +9,7 @@
 #include "common/ExcelAktarim.h"
 #include "common/Yardimci.h"
 #include "server/Bicim.h"
+#include "server/Connection.h"
 #include "server/MetinSiniri.h"
 #include "server/Query.h"
 #include "server/Tutar.h"

@@ -2,6 +2,7 @@
 #include "basket/SepeteEkle.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPoint>
 
 class QComboBox;

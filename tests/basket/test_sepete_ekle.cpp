@@ -637,10 +637,10 @@ TEST_F(SepeteEkleTest, IkiEkranAyniSepetteCakisinca)
         frm.hazirla();
         ASSERT_TRUE(stok->Yeni);
         // Meanwhile the representative adds the same item for the customer.
-        TProgramUser temsilci = o.kullanici;
-        temsilci.Plasiyermi = "E";
-        temsilci.PlasiyerKodu = "P01";
-        o.sepeteKoy(kod, 4, 1, &temsilci);
+        TProgramUser diger = o.kullanici;
+        diger.Plasiyermi = "E";
+        diger.PlasiyerKodu = "P01";
+        o.sepeteKoy(kod, 4, 1, &diger);
         frm.numMiktar->setValue(6);
         frm.btnSepeteEkleClick();
         EXPECT_TRUE(frm.yazildi());

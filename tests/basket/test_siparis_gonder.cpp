@@ -411,6 +411,7 @@ TEST_F(SiparisGonder, LimitsCompareTheTotalToTheCent)
         for (bool kargo : {false, true}) {
             SCOPED_TRACE(kargo ? "free-shipping question" : "minimum order");
             kayit.temizle();
+            a.FaturaKilit = a.TumKilit = false;
             a.SiparisLimitAktif = !kargo;
             a.KargoLimitAktif = kargo;
             o.kullanici.KargoLimitAktif = true;
