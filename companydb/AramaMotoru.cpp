@@ -710,13 +710,18 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
     // Customer: own discount chain, price multiplier and discount condition by brand.
     std::array<double, 3> musteriIsk{0, 0, 0};
     double carpan = 1;
+    // The dealer's own sales price ("SATIŞ FİYATINIZ", sizin_fiat) is his VAT-included cost
+    // times the multiplier of his column settings (kl_carpan).
+    double satisCarpani = 1;
     std::unordered_map<std::string, std::array<double, 4>> kosul;
     {
-        TKomut k(db, "SELECT ISKONTO1, ISKONTO2, ISKONTO3, CARICARPAN, KOSUL_KODU FROM TB_CARISABIT WHERE CARI_KOD = ?");
+        TKomut k(db, "SELECT ISKONTO1, ISKONTO2, ISKONTO3, CARICARPAN, KOSUL_KODU, kl_carpan FROM TB_CARISABIT "
+                     "WHERE CARI_KOD = ?");
         k.bagla(1, args.text(QStringLiteral("CARIKOD")).trimmed());
         if (k.adim()) {
             musteriIsk = {k.sayi(0), k.sayi(1), k.sayi(2)};
             carpan = k.sayi(3);
+            satisCarpani = k.sayi(5);
             TKomut d(db, "SELECT MARKA, ISK1, ISK2, ISK3, ISK4 FROM TB_KOSULDETAY WHERE KOSUL_KODU = ?");
             d.bagla(1, k.ham(4));
             while (d.adim())
@@ -803,7 +808,7 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
           << kampanya << k.sayi(21) << k.sayi(22) << dovizler.value(k.tam(23)) << liste;
         for (double x : oran)
             r << x;
-        r << net << kdv << kdvli << kdvli << k.metin(27) << k.tam(28);
+        r << net << kdv << kdvli << kdvli * satisCarpani << k.metin(27) << k.tam(28);
         if (withPicture)
             r << QVariant(); // no picture store in this database
         b.addRow(std::move(r));

@@ -16,7 +16,9 @@
 #include "companydb/Prosedurler.h"
 #include "server/DbError.h"
 #include "server/Query.h"
+#include "server/MetinSiniri.h"
 #include "server/Saat.h"
+#include "server/Tutar.h"
 
 #include <QHash>
 #include "companydb/SqliteKomut.h"
@@ -44,9 +46,8 @@ sqlite3 *tutamak(TConnection &c)
     return db;
 }
 
-// Cents, halves away from zero. The nudge keeps an amount such as 2.675, stored just below
-// itself, on the side it is written.
-double kurus(double v) { return std::round(v * 100.0 + (v < 0 ? -1e-7 : 1e-7)) / 100.0; }
+// Cents, halves away from zero: the one money rule of the program.
+double kurus(double v) { return Tutar::kurus(v); }
 
 // Which basket rows a call covers: all rows of the customer, or only those this user wrote at
 // this terminal.
@@ -84,6 +85,9 @@ struct TSepetSatiri
     std::array<double, 7> oran{};
     int kampanya = 0, muadil = 0;
     qint64 terminal = 0;
+    // The stock card (or the customer's price for it) no longer exists: shown, never priced
+    // or ordered, so it can be seen and deleted with its log row.
+    bool stokYok = false;
     // Computed.
     double net = 0, kdvliNet = 0, tutar = 0, netToplam = 0, cepIskTutar = 0, kdvTutar = 0, kdvliNetToplam = 0;
 };
@@ -147,11 +151,21 @@ TSepet sepetiOku(sqlite3 *db, const TKapsam &s)
              "B.kayit_zamani, S.MARKA, B.miktar, S.STOK_DURUM, S.STOK_DURUM1, S.STOK_DURUM2, S.STOK_BAKIYE, "
              "S.STOK_BAKIYE1, S.STOK_BAKIYE2, S.OLCU_BR1, V.LISTE_FIAT, V.ORAN1, V.ORAN2, V.ORAN3, V.ORAN4, V.ORAN5, "
              "V.ORAN6, V.ORAN7, B.cep_isk, S.KDV_ORANI, S.KAMPANYA, S.MUADIL_GRUP, B.plasiyermi, B.plasiyer_kodu, "
-             "B.terminal_no "
+             "B.terminal_no, 0 AS STOK_YOK "
              "FROM tb_sepet B "
              "JOIN TB_STOKSABIT S ON S.STOK_KODU = B.stok_kodu "
              "JOIN VW_SATIS V ON V.STOK_KODU = B.stok_kodu AND V.CARI_KOD = B.cari_kodu "
-             "WHERE " SEPET_KAPSAMI " ORDER BY B.inckeyno");
+             "WHERE " SEPET_KAPSAMI " "
+             // Rows whose item has no price for the customer (VW_SATIS pairs every card with
+             // every customer, so: the card or the customer is gone).
+             "UNION ALL "
+             "SELECT B.inckeyno, B.sp_onay, B.stok_kodu, '', B.sp_not, B.kayit_id, '', B.kayit_zamani, '', B.miktar, "
+             "'5YOK', '', '', 0, 0, 0, '', 0, 0, 0, 0, 0, 0, 0, 0, B.cep_isk, 0, 0, '', B.plasiyermi, "
+             "B.plasiyer_kodu, B.terminal_no, 1 "
+             "FROM tb_sepet B "
+             "WHERE " SEPET_KAPSAMI " AND (NOT EXISTS (SELECT 1 FROM TB_STOKSABIT S WHERE S.STOK_KODU = B.stok_kodu) "
+             "OR NOT EXISTS (SELECT 1 FROM TB_CARISABIT C WHERE C.CARI_KOD = B.cari_kodu)) "
+             "ORDER BY 1");
     kapsamBagla(k, s);
     TMuadiller muadiller(db);
     TSepet sepet;
@@ -182,8 +196,11 @@ TSepet sepetiOku(sqlite3 *db, const TKapsam &s)
         r.plasiyermi = k.metin(29);
         r.plasiyerKodu = k.metin(30);
         r.terminal = k.tam(31);
+        r.stokYok = k.tam(32) != 0;
+        if (r.stokYok)
+            r.stokAdi = QStringLiteral("Stok kartı bulunamadı");
 
-        r.muadil = muadiller.isaret(aile, r.stokKodu);
+        r.muadil = r.stokYok ? 0 : muadiller.isaret(aile, r.stokKodu);
         if (r.muadil)
             r.muadilKod = aile;
 
@@ -198,7 +215,7 @@ TSepet sepetiOku(sqlite3 *db, const TKapsam &s)
         r.kdvTutar = kurus(r.netToplam * r.kdvOrani / 100);
         r.kdvliNetToplam = kurus(r.netToplam + r.kdvTutar);
 
-        if (r.onay) {
+        if (r.onay && !r.stokYok) {
             sepet.brut += r.tutar;
             sepet.toplamIsk += r.tutar - r.netToplam;
             sepet.satirIsk += r.cepIskTutar;
@@ -224,7 +241,8 @@ TProcedureResult sepetListesi(TConnection &c, const TProcArgs &a)
         "ORAN3",        "ORAN4",        "ORAN5",        "ORAN6",         "ORAN7",
         "cep_isk",      "NETMALIYET",   "KDVNETMALIYET", "NETTOPLAM",    "KDVLINETTOPLAM",
         "KAMPANYA",     "muadil_kod",   "INCKEYNO",     "tutar",         "iskonto_yapilmis_tutar",
-        "kdv_tutar",    "KDV_ORANI",    "plasiyermi",   "plasiyer_kodu", "terminal_no"};
+        "kdv_tutar",    "KDV_ORANI",    "plasiyermi",   "plasiyer_kodu", "terminal_no",
+        "STOK_YOK"};
     TRecordSet::Builder b(alanlar);
     b.setDateText(int(alanlar.indexOf(QStringLiteral("kayit_zamani"))));
     b.reserve(int(sepet.satirlar.size()));
@@ -238,7 +256,7 @@ TProcedureResult sepetListesi(TConnection &c, const TProcArgs &a)
             v << o;
         v << r.cepIsk << r.net << r.kdvliNet << r.netToplam << r.kdvliNetToplam << r.kampanya << r.muadilKod
           << r.inckeyno << r.tutar << r.netToplam << r.kdvTutar << r.kdvOrani << r.plasiyermi << r.plasiyerKodu
-          << r.terminal;
+          << r.terminal << (r.stokYok ? 1 : 0);
         b.addRow(std::move(v));
     }
     TProcedureResult sonuc;
@@ -294,7 +312,7 @@ TProcedureResult siparisKaydet(TConnection &c, const TProcArgs &a)
     const TSepet sepet = sepetiOku(db, s);
     std::vector<const TSepetSatiri *> satirlar;
     for (const TSepetSatiri &r : sepet.satirlar)
-        if (r.onay)
+        if (r.onay && !r.stokYok)
             satirlar.push_back(&r);
     if (satirlar.empty())
         throw TDbError(QStringLiteral("Sipariş kaydı"), QStringLiteral("ap_SiparisKaydet"),
@@ -323,7 +341,7 @@ TProcedureResult siparisKaydet(TConnection &c, const TProcArgs &a)
         .bagla(5, s.plasiyerKodu)
         .bagla(6, s.terminal)
         .bagla(7, kosul)
-        .bagla(8, a.text(QStringLiteral("SIPARISNOT")))
+        .bagla(8, sinirliMetin(a.text(QStringLiteral("SIPARISNOT")), 280))
         .bagla(9, a.text(QStringLiteral("SEVKTIPI")).trimmed())
         .bagla(10, a.text(QStringLiteral("SEVKFIRMA")).trimmed())
         .bagla(11, a.flag(QStringLiteral("NAKLIYE")) ? 1 : 0)

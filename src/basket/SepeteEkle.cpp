@@ -7,8 +7,11 @@
 #include "common/Yardimci.h"
 #include "server/Bicim.h"
 #include "server/Connection.h"
+#include "server/DbError.h"
+#include "server/MetinSiniri.h"
 #include "server/Query.h"
 #include "server/SqlText.h"
+#include "server/Tutar.h"
 
 #include <cfenv>
 #include <cmath>
@@ -59,40 +62,69 @@ TSepetSatiri sepetSatiri(const TProgramUser &user, const QString &stokKodu, doub
     return s;
 }
 
-void sepetSatiriEkle(TConnection &conn, const TSepetSatiri &s)
+namespace {
+
+// The values both basket statements bind; the key columns come from the caller.
+void satirDegerleri(TQuery &q, const TSepetSatiri &s)
 {
-    executeSql(conn,
-               QStringLiteral("insert into tb_sepet\n"
-                              "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not)\n"
-                              "values\n"
-                              "(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,"
-                              ":sp_not)"),
-               {{QStringLiteral("cari_kodu"), s.cariKodu},
-                {QStringLiteral("stok_kodu"), s.stokKodu},
-                {QStringLiteral("miktar"), s.miktar},
-                {QStringLiteral("plasiyermi"), s.plasiyermi},
-                {QStringLiteral("plasiyer_kodu"), s.plasiyerKodu},
-                {QStringLiteral("terminal_no"), s.terminalNo},
-                {QStringLiteral("cep_isk"), s.cepIsk},
-                {QStringLiteral("kayit_id"), s.kayitId},
-                {QStringLiteral("sp_not"), s.spNot}});
+    q.setParam(QStringLiteral("miktar"), s.miktar);
+    q.setParam(QStringLiteral("cep_isk"), s.cepIsk);
+    q.setParam(QStringLiteral("plasiyermi"), s.plasiyermi);
+    q.setParam(QStringLiteral("plasiyer_kodu"), s.plasiyerKodu);
+    q.setParam(QStringLiteral("terminal_no"), s.terminalNo);
+    q.setParam(QStringLiteral("kayit_id"), s.kayitId);
+    q.setParam(QStringLiteral("sp_not"), sinirliMetin(s.spNot, SatirNotUzunlugu));
 }
 
-void sepetSatiriGuncelle(TConnection &conn, int inckeyno, const TSepetSatiri &s)
+const QString SatirDegerleriSql = QStringLiteral(
+    "miktar=:miktar,cep_isk=:cep_isk,plasiyermi=:plasiyermi,plasiyer_kodu=:plasiyer_kodu,"
+    "terminal_no=:terminal_no,kayit_id=:kayit_id,sp_not=:sp_not");
+
+} // namespace
+
+void sepetSatiriEkle(TConnection &conn, const TSepetSatiri &s)
 {
-    executeSql(conn,
-               QStringLiteral("update tb_sepet set\n"
-                              "miktar=:miktar,cep_isk=:cep_isk,plasiyermi=:plasiyermi,plasiyer_kodu=:plasiyer_kodu,"
-                              "terminal_no=:terminal_no,kayit_id=:kayit_id,sp_not=:sp_not\n"
-                              "where inckeyno=:inckeyno"),
-               {{QStringLiteral("miktar"), s.miktar},
-                {QStringLiteral("cep_isk"), s.cepIsk},
-                {QStringLiteral("plasiyermi"), s.plasiyermi},
-                {QStringLiteral("plasiyer_kodu"), s.plasiyerKodu},
-                {QStringLiteral("terminal_no"), s.terminalNo},
-                {QStringLiteral("kayit_id"), s.kayitId},
-                {QStringLiteral("sp_not"), s.spNot},
-                {QStringLiteral("inckeyno"), inckeyno}});
+    // The row of the item, if there is one, takes the values; otherwise a new row, guarded
+    // again inside the statement. The unique index on (cari_kodu, stok_kodu) stops a second
+    // terminal's insert that slipped in between: then its row is updated instead.
+    const QString guncelle = QStringLiteral("update tb_sepet set\n") + SatirDegerleriSql +
+                             QStringLiteral("\nwhere cari_kodu=:cari_kodu and stok_kodu=:stok_kodu");
+    const QString ekle = QStringLiteral(
+        "insert into tb_sepet\n"
+        "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not)\n"
+        "select :cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not\n"
+        "where not exists (select 1 from tb_sepet where cari_kodu=:cari_kodu and stok_kodu=:stok_kodu)");
+    auto calistir = [&](const QString &sql) {
+        TQuery q(conn);
+        q.setSql(sql);
+        q.setParam(QStringLiteral("cari_kodu"), s.cariKodu);
+        q.setParam(QStringLiteral("stok_kodu"), s.stokKodu);
+        satirDegerleri(q, s);
+        return q.execute();
+    };
+    auto dene = [&] {
+        TTransaction t(conn);
+        if (calistir(guncelle) == 0)
+            calistir(ekle);
+        t.commit();
+    };
+    try {
+        dene();
+    } catch (const TDbError &) {
+        if (conn.inTransaction())
+            throw;
+        // Another terminal's insert won the race for the key: ours becomes the update.
+        dene();
+    }
+}
+
+bool sepetSatiriGuncelle(TConnection &conn, int inckeyno, const TSepetSatiri &s)
+{
+    TQuery q(conn);
+    q.setSql(QStringLiteral("update tb_sepet set\n") + SatirDegerleriSql + QStringLiteral("\nwhere inckeyno=:inckeyno"));
+    satirDegerleri(q, s);
+    q.setParam(QStringLiteral("inckeyno"), inckeyno);
+    return q.execute() > 0;
 }
 
 TSepetKaydi sepetKaydiBul(TConnection &conn, const QString &cariKodu, const QString &stokKodu)
@@ -174,7 +206,34 @@ double yuvarla2(double deger)
 
 double iskontodanFiyat(double iskonto, double netFiyat)
 {
-    return yuvarla2((100 - iskonto) * netFiyat / 100);
+    // A price: the money rule.
+    return Tutar::kurus((100 - iskonto) * netFiyat / 100);
+}
+
+std::optional<int> miktarOku(const QString &metin)
+{
+    const QString t = metin.trimmed();
+    if (t.isEmpty())
+        return 0;
+    const QLocale yerel;
+    const QString grup = yerel.groupSeparator();
+    QString rakamlar;
+    // Plain digits, or digits grouped by threes with the locale's separator.
+    const QStringList parcalar = grup.isEmpty() ? QStringList{t} : t.split(grup);
+    for (int i = 0; i < parcalar.size(); ++i) {
+        const QString &p = parcalar[i];
+        for (const QChar c : p)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+        if (parcalar.size() > 1) {
+            if ((i == 0 && (p.isEmpty() || p.size() > 3)) || (i > 0 && p.size() != 3))
+                return std::nullopt;
+        }
+        rakamlar += p;
+    }
+    if (rakamlar.isEmpty() || rakamlar.size() > 8)
+        return std::nullopt;
+    return rakamlar.toInt();
 }
 
 double fiyattanIskonto(double fiyat, double netFiyat, double mevcutIskonto)

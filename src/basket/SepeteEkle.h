@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TAyar;
@@ -22,6 +23,12 @@ inline const QString SepetiGuncelle = QStringLiteral("Sepeti Güncelle");
 inline const QString Iptal = QStringLiteral("İptal");
 inline const QString Liste = QStringLiteral("liste");
 inline const QString Sepet = QStringLiteral("sepet");
+inline const QString MiktarGecersiz =
+    QStringLiteral("Miktar sıfırdan büyük bir tam sayı olmalıdır (örneğin 5 ya da 1.000). Ondalık, eksi ya da üslü sayı "
+                   "girilemez.");
+inline const QString SatirDegisti =
+    QStringLiteral("Bu ürünün sepet satırı başka bir ekranda siparişe gönderilmiş ya da silinmiş; değişiklik kaydedilmedi. "
+                   "Sepet yeniden yüklenecek.");
 
 // "Bu stok daha önce sipariş geçilmiş ve bakiyede <n> adet bulunmakta. Tekrar ..."
 QString acikSiparisSorusu(double kalan);
@@ -52,10 +59,16 @@ struct TSepetSatiri
 TSepetSatiri sepetSatiri(const TProgramUser &user, const QString &stokKodu, double miktar, double cepIsk = 0,
                          const QString &spNot = QString());
 
-// The basket's insert statement; the watch list writes through it as well.
+// The note of a basket row holds this many characters.
+constexpr int SatirNotUzunlugu = 35;
+
+// The basket's insert statement; the watch list writes through it as well. A customer has at
+// most one row per item: when the item is already in the basket (another terminal may have
+// added it a moment ago) that row takes the new values instead. One transaction; plain T-SQL.
 void sepetSatiriEkle(TConnection &conn, const TSepetSatiri &satir);
 // The basket's update statement for the row with this inckeyno (the customer and stock stay).
-void sepetSatiriGuncelle(TConnection &conn, int inckeyno, const TSepetSatiri &satir);
+// False when no row was hit: the row went into an order or was deleted meanwhile.
+bool sepetSatiriGuncelle(TConnection &conn, int inckeyno, const TSepetSatiri &satir);
 
 // The customer's basket row for a stock code (the first one when there are several).
 struct TSepetKaydi
@@ -84,8 +97,12 @@ bool minimumKati(double miktar, int minSiparis);
 bool koliSorusuGerekli(double miktar, int koliAdedi);
 // The quantity filled up to whole cases.
 double koliyeTamamla(double miktar, int koliAdedi);
-// Two decimals, ties to the even digit.
+// Two decimals, ties to the even digit (the discount rate).
 double yuvarla2(double deger);
+// The typed quantity: a whole number of units, digits with or without the locale's thousands
+// separators. Empty text is 0. nullopt for anything else (a decimal, a sign, an exponent,
+// letters, more than 99.999.999).
+std::optional<int> miktarOku(const QString &metin);
 // Target price from an extra discount and back, both rounded to two decimals. A net price of 0
 // gives no discount to derive: the current one is kept.
 double iskontodanFiyat(double iskonto, double netFiyat);

@@ -3,7 +3,9 @@
 #include "app/session/TProgramUser.h"
 #include "app/session/TProperties.h"
 #include "common/Yardimci.h"
+#include "server/MetinSiniri.h"
 #include "server/Query.h"
+#include "server/Tutar.h"
 
 #include <exception>
 
@@ -15,6 +17,8 @@ TSiparisGonder::TSiparisGonder(TConnection &conn, TProgramUser &user, const TPro
     : m_conn(conn), m_user(user), m_ayarlar(ayarlar)
 {
 }
+
+double TSiparisGonder::toplam() const { return Tutar::kurus(genelToplam ? genelToplam() : 0.0); }
 
 TSiparisGonder::Sonuc TSiparisGonder::gonder(bool listeDolu, bool tumu, const QString &siparisNot)
 {
@@ -30,13 +34,14 @@ TSiparisGonder::Sonuc TSiparisGonder::gonder(bool listeDolu, bool tumu, const QS
         return Sonuc::Durduruldu;
     }
 
-    // The minimum order amount binds dealers only.
-    if (!m_user.temsilciMi() && m_ayarlar.SiparisLimitAktif && toplam() < m_ayarlar.SiparisLimitTutar) {
+    // The minimum order amount binds dealers only. Amounts are compared at the cent: a total
+    // equal to the limit passes.
+    if (!m_user.temsilciMi() && m_ayarlar.SiparisLimitAktif && Tutar::kucuk(toplam(), m_ayarlar.SiparisLimitTutar)) {
         MesajGoster(m_ayarlar.SiparisLimitMesaj, 1);
         return Sonuc::Durduruldu;
     }
 
-    if (m_ayarlar.KargoLimitAktif && m_user.KargoLimitAktif && toplam() < m_ayarlar.KargoLimitTutar) {
+    if (m_ayarlar.KargoLimitAktif && m_user.KargoLimitAktif && Tutar::kucuk(toplam(), m_ayarlar.KargoLimitTutar)) {
         if (!Onayla(m_ayarlar.KargoLimitMesaj))
             return Sonuc::Durduruldu;
         m_nakliye = true;
@@ -57,7 +62,7 @@ TSiparisGonder::Sonuc TSiparisGonder::gonder(bool listeDolu, bool tumu, const QS
         return Sonuc::Durduruldu;
     }
 
-    if (toplam() == 0.0) {
+    if (Tutar::sifir(toplam())) {
         MesajGoster(SepetMetin::IsaretYok, 1);
         return Sonuc::Durduruldu;
     }
@@ -76,7 +81,7 @@ TSiparisGonder::Sonuc TSiparisGonder::gonder(bool listeDolu, bool tumu, const QS
         q.setParam(QStringLiteral("PLASIYERKODU"), metinParametresi(m_user.PlasiyerKodu));
         q.setParam(QStringLiteral("TERMINALNO"), m_user.TerninalNo);
         q.setParam(QStringLiteral("TUMU"), tumu);
-        q.setParam(QStringLiteral("SIPARISNOT"), metinParametresi(siparisNot));
+        q.setParam(QStringLiteral("SIPARISNOT"), metinParametresi(sinirliMetin(siparisNot, SiparisNotUzunlugu)));
         q.setParam(QStringLiteral("SEVKTIPI"), metinParametresi(m_ayarlar.BakiyeTakibi ? sevk.sevkTipi : QString()));
         q.setParam(QStringLiteral("SEVKFIRMA"), metinParametresi(sevk.sevkFirma));
         q.setParam(QStringLiteral("GONDERENID"), metinParametresi(m_user.temsilciMi() ? m_user.PlasiyerKodu : m_user.CariKodu));

@@ -18,11 +18,17 @@ inline const QString Kaydedilemedi = QStringLiteral("Sipariş Kaydedilemedi");
 inline const QString SevkSeciniz = QStringLiteral("Lüften Sevk Şeklini seçiniz...");
 inline const QString TumunuSec = QStringLiteral("Tümünü Seç");
 inline const QString TumunuBosalt = QStringLiteral("Tümünü Boşalt");
+inline const QString SatirYok =
+    QStringLiteral("Sepet satırı başka bir ekranda siparişe gönderilmiş ya da silinmiş. Sepet yeniden yüklendi.");
+inline const QString StokKartiYok = QStringLiteral("Stok kartı bulunamadı");
 } // namespace SepetMetin
 
 // A text parameter: an unset text goes to the server as '' rather than NULL, as the session's
 // empty codes (a dealer has no representative code) must match the basket's '' columns.
 inline QString metinParametresi(const QString &s) { return s.isNull() ? QString("") : s; }
+
+// The order note holds this many characters (UTF-16 units, as the column counts them).
+constexpr int SiparisNotUzunlugu = 280;
 
 // What the shipping dialog gave back.
 struct TSevkSecimi
@@ -69,5 +75,6 @@ private:
     const TProperties &m_ayarlar;
     bool m_nakliye = false;
 
-    double toplam() const { return genelToplam ? genelToplam() : 0.0; }
+    // The total as the box shows it: to the cent.
+    double toplam() const;
 };

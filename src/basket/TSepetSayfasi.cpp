@@ -9,7 +9,10 @@
 #include "common/ExcelAktarim.h"
 #include "common/Yardimci.h"
 #include "server/Bicim.h"
+#include "server/Connection.h"
+#include "server/MetinSiniri.h"
 #include "server/Query.h"
+#include "server/Tutar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,20 +41,22 @@ const QString AltToplamBicimi = QStringLiteral("#,##0.00");
 
 bool ayniAlan(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// One footer entry: the row count or the sum of a result field, shown under a grid column.
+// One footer entry: the row count, or the sum of the column it stands under. Sums cover the
+// ticked rows only, as the total boxes do: the net column adds up to "Ara Toplam", the
+// VAT-included column to "Genel Toplam". The gross amount has no column of its own; it is
+// shown in "Brüt Tutar" only.
 struct TAltBilgiKalemi
 {
-    QString sutun;   // grid column it stands under
-    QString toplam;  // field summed; empty: row count
+    QString sutun; // grid column it stands under (and sums)
+    bool toplam;   // false: row count
 };
 
 const QVector<TAltBilgiKalemi> &altBilgiKalemleri()
 {
     static const QVector<TAltBilgiKalemi> k{
-        {QStringLiteral("stok_kodu"), QString()},
-        {QStringLiteral("Liste_fiat"), QStringLiteral("tutar")},
-        {QStringLiteral("NETTOPLAM"), QStringLiteral("iskonto_yapilmis_tutar")},
-        {QStringLiteral("KDVLINETTOPLAM"), QStringLiteral("kdv_tutar")},
+        {QStringLiteral("stok_kodu"), false},
+        {QStringLiteral("NETTOPLAM"), true},
+        {QStringLiteral("KDVLINETTOPLAM"), true},
     };
     return k;
 }
@@ -83,15 +88,17 @@ public:
         for (const TAltBilgiKalemi &k : altBilgiKalemleri()) {
             if (!ayniAlan(k.sutun, alan) || m_model->visibleColumnOf(k.sutun) < 0)
                 continue;
-            if (k.toplam.isEmpty())
+            if (!k.toplam)
                 return QString::number(r.recordCount());
-            const int f = r.fieldIndex(k.toplam);
+            const int f = r.fieldIndex(k.sutun);
+            const int onay = r.fieldIndex(QStringLiteral("sp_onay"));
             if (f < 0)
                 return {};
-            double t = 0;
+            qint64 kurus = 0;
             for (int i = 0; i < r.recordCount(); ++i)
-                t += Deger::toFloat(r.cell(i, f));
-            return Bicim::formatFloat(AltToplamBicimi, t);
+                if (onay < 0 || Deger::toFloat(r.cell(i, onay)) != 0)
+                    kurus += Tutar::kurusSayisi(Deger::toFloat(r.cell(i, f)));
+            return Bicim::formatFloat(AltToplamBicimi, double(kurus) / 100.0);
         }
         return {};
     }
@@ -116,8 +123,35 @@ protected:
             if (v < 0 || s.isEmpty())
                 continue;
             const QRect hucre(sol + h->sectionViewportPosition(v), 0, h->sectionSize(v), height());
-            p.drawText(hucre.adjusted(4, 0, -4, 0), Qt::AlignVCenter | (k.toplam.isEmpty() ? Qt::AlignLeft : Qt::AlignRight), s);
+            p.drawText(hucre.adjusted(4, 0, -4, 0), Qt::AlignVCenter | (k.toplam ? Qt::AlignRight : Qt::AlignLeft), s);
         }
+    }
+
+public:
+    // Widens a column whose footer text does not fit, so a large sum is never cut.
+    void sigdir()
+    {
+        QFont f = font();
+        f.setBold(true);
+        const QFontMetrics fm(f);
+        QHeaderView *h = m_grid->horizontalHeader();
+        for (const TAltBilgiKalemi &k : altBilgiKalemleri()) {
+            const int v = m_model->visibleColumnOf(k.sutun);
+            const QString s = metin(k.sutun);
+            if (v < 0 || s.isEmpty())
+                continue;
+            const int gerekli = fm.horizontalAdvance(s) + 12;
+            if (h->sectionSize(v) < gerekli)
+                h->resizeSection(v, gerekli);
+        }
+    }
+
+    // The width the footer text of `alan` needs.
+    int gerekliGenislik(const QString &alan) const
+    {
+        QFont f = font();
+        f.setBold(true);
+        return QFontMetrics(f).horizontalAdvance(metin(alan)) + 12;
     }
 
 private:
@@ -138,7 +172,8 @@ TTutarKutusu::TTutarKutusu(QWidget *parent) : QLineEdit(parent)
 
 void TTutarKutusu::setDeger(double deger)
 {
-    m_deger = deger;
+    // Held as shown: to the cent, so comparing with a limit compares what the user sees.
+    m_deger = Tutar::kurus(deger);
     setText(Bicim::formatFloat(AltToplamBicimi, deger));
 }
 
@@ -258,7 +293,15 @@ QVariant TSepetGridModel::data(const QModelIndex &index, int role) const
         if (role == Qt::DisplayRole)
             return {};
     }
+    // A row whose stock card is gone: marked, so the user sees why it has no price.
+    const bool stokYok = alan(index.row(), QStringLiteral("STOK_YOK")).toInt() != 0;
+    if (stokYok && role == Qt::BackgroundRole)
+        return stokYokRengi;
+    if (stokYok && role == Qt::ForegroundRole)
+        return QColor(Qt::white);
     if (role == Qt::ToolTipRole) {
+        if (stokYok)
+            return SepetMetin::StokKartiYok;
         if (f != QLatin1String("muadil"))
             return {};
         const int m = alan(index.row(), f).toInt();
@@ -435,7 +478,7 @@ TSepetSayfasi::TSepetSayfasi(QWidget *parent) : TCalismaSayfasi("tabSepet", QStr
         if (s.size() <= NotUzunlugu)
             return;
         const QSignalBlocker b(edtNot);
-        edtNot->setPlainText(s.left(NotUzunlugu));
+        edtNot->setPlainText(sinirliMetin(s, NotUzunlugu));
         edtNot->moveCursor(QTextCursor::End);
     });
     nl->addWidget(edtNot);
@@ -507,6 +550,8 @@ double TSepetSayfasi::satirIskTutar() const { return numSatirIskTutar->deger(); 
 
 QString TSepetSayfasi::altBilgi(const QString &alan) const { return m_altBilgi->metin(alan); }
 
+int TSepetSayfasi::altBilgiGenisligi(const QString &alan) const { return m_altBilgi->gerekliGenislik(alan); }
+
 int TSepetSayfasi::odakSatiri() const
 {
     if (!listeDolu())
@@ -548,6 +593,7 @@ void TSepetSayfasi::actSepetOpen()
     }
     m_acik = true;
     grdSepetModel->setRecordSet(rs);
+    m_altBilgi->sigdir();
     if (rs.isEmpty()) {
         actSepetAltBosalt();
         return;
@@ -561,12 +607,14 @@ void TSepetSayfasi::actSepetOpen()
         const double satirIsk = Deger::toFloat(q.param(QStringLiteral("SATIRISK")));
         const double toplamIsk = Deger::toFloat(q.param(QStringLiteral("TOPLAMISK")));
         const double kdvTutari = Deger::toFloat(q.param(QStringLiteral("KDV")));
-        numBrutTutar->setDeger(brut);
-        numIskonto->setDeger(toplamIsk);
+        // Whole cents, so Ara Toplam and Genel Toplam are exact sums of what the boxes show.
+        const qint64 b = Tutar::kurusSayisi(brut), i = Tutar::kurusSayisi(toplamIsk), k = Tutar::kurusSayisi(kdvTutari);
+        numBrutTutar->setDeger(double(b) / 100);
+        numIskonto->setDeger(double(i) / 100);
         numSatirIskTutar->setDeger(satirIsk);
-        numAraToplam->setDeger(brut - toplamIsk);
-        numKDV->setDeger(kdvTutari);
-        numGenelToplam->setDeger(brut - toplamIsk + kdvTutari);
+        numAraToplam->setDeger(double(b - i) / 100);
+        numKDV->setDeger(double(k) / 100);
+        numGenelToplam->setDeger(double(b - i + k) / 100);
     } catch (...) {
         // The totals keep what they showed.
     }
@@ -606,26 +654,39 @@ void TSepetSayfasi::satirLoguYaz(int row)
     q.execute();
 }
 
+bool TSepetSayfasi::satirSilVeLogla(int row)
+{
+    // The log row belongs to the delete: written only when the delete hit the row (another
+    // terminal may have sent or deleted it meanwhile), and in the same transaction.
+    TTransaction t(*m_conn);
+    const int silinen = executeSql(*m_conn, QStringLiteral("DELETE FROM tb_sepet where INCKEYNO=:KEY"),
+                                   {{QStringLiteral("KEY"), grdSepetModel->alan(row, QStringLiteral("INCKEYNO"))}});
+    if (silinen > 0)
+        satirLoguYaz(row);
+    t.commit();
+    return silinen > 0;
+}
+
 void TSepetSayfasi::actSepetSil()
 {
     if (!listeDolu() || !Onayla(SepetMetin::SepetSilinsinMi))
         return;
+    bool eksik = false;
     try {
-        // Every row is logged before the server deletes what the view shows.
+        // The rows the list shows, each deleted by its key together with its log row, all in
+        // one transaction. A row that is gone already (sent at another terminal) gets no log
+        // row; a row another terminal added since the list was read is not the user's to delete.
+        TTransaction t(*m_conn);
         for (int r = 0; r < grdSepetModel->rowCount(); ++r)
-            satirLoguYaz(r);
-        TQuery q(*m_conn);
-        q.setSql(QStringLiteral("EXEC ap_SepetDelete :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU"));
-        q.setParam(QStringLiteral("CARIKOD"), metinParametresi(m_user->CariKodu));
-        q.setParam(QStringLiteral("PLASIYERMI"), metinParametresi(m_user->Plasiyermi));
-        q.setParam(QStringLiteral("PLASIYERKODU"), metinParametresi(m_user->PlasiyerKodu));
-        q.setParam(QStringLiteral("TERMINALNO"), m_user->TerninalNo);
-        q.setParam(QStringLiteral("TUMU"), tumSepet());
-        q.execute();
+            if (!satirSilVeLogla(r))
+                eksik = true;
+        t.commit();
     } catch (...) {
         actSepetOpen();
         throw;
     }
+    if (eksik)
+        MesajGoster(SepetMetin::SatirYok, 1);
     actSepetOpen();
 }
 
@@ -634,14 +695,15 @@ void TSepetSayfasi::satirSil()
     if (!listeDolu() || !Onayla(SepetMetin::SatirSilinsinMi))
         return;
     const int r = odakSatiri();
+    bool silindi = false;
     try {
-        satirLoguYaz(r);
-        executeSql(*m_conn, QStringLiteral("DELETE FROM tb_sepet where INCKEYNO=:KEY"),
-                   {{QStringLiteral("KEY"), grdSepetModel->alan(r, QStringLiteral("INCKEYNO"))}});
+        silindi = satirSilVeLogla(r);
     } catch (...) {
         actSepetOpen();
         throw;
     }
+    if (!silindi)
+        MesajGoster(SepetMetin::SatirYok, 1);
     actSepetOpen();
 }
 
@@ -660,7 +722,13 @@ void TSepetSayfasi::stokKoduKopyala()
     const QModelIndex i = grdSepetView->currentIndex();
     if (!i.isValid())
         return;
-    QApplication::clipboard()->setText(grdSepetModel->data(i, Qt::DisplayRole).toString());
+    // A picture column shows no text: the row's stock code is what the item is named for.
+    const TGridColumn &c = grdSepetModel->columnAt(i.column());
+    QString metin = c.iconOnly || c.field == QLatin1String("sp_onay") ? QString()
+                                                                       : grdSepetModel->data(i, Qt::DisplayRole).toString();
+    if (metin.isEmpty())
+        metin = grdSepetModel->alan(i.row(), QStringLiteral("stok_kodu")).toString();
+    QApplication::clipboard()->setText(metin);
 }
 
 void TSepetSayfasi::excelAktar() { TExcelAktarim::aktar(*grdSepetModel, this, nullptr, QStringLiteral("Sepet")); }

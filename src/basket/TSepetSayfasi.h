@@ -1,4 +1,5 @@
 #pragma once
+#include "basket/SiparisGonder.h"
 #include "catalogue/TCalismaSayfasi.h"
 #include "server/GridModel.h"
 
@@ -47,6 +48,8 @@ public:
     static QVector<TGridColumn> sutunlar();
 
     QColor kampanyaRengi = QColor(198, 255, 198);
+    // Rows whose stock card no longer exists (STOK_YOK = 1).
+    QColor stokYokRengi = QColor(192, 48, 48);
     // A tick set or cleared in the grid: row and the new sp_onay value (1/0).
     std::function<void(int row, int onay)> onayDegisti;
     // Row that the indicator column marks (-1: none).
@@ -94,7 +97,7 @@ public:
     QPushButton *btnHemenGonder = nullptr;
     QPushButton *btnSepetSil = nullptr;
 
-    static constexpr int NotUzunlugu = 280;
+    static constexpr int NotUzunlugu = SiparisNotUzunlugu;
 
     // The session the page works in. Until this is called the page runs nothing.
     void kur(TConnection &conn, TProgramUser &user, const TProperties &ayarlar);
@@ -115,8 +118,11 @@ public:
     double genelToplam() const;
     double satirIskTutar() const;
 
-    // Footer text under the column of `alan` (row count or a sum), empty when none.
+    // Footer text under the column of `alan` (row count or the ticked rows' sum of that
+    // column), empty when none.
     QString altBilgi(const QString &alan) const;
+    // Width the footer text under `alan` needs; the page widens the column to at least that.
+    int altBilgiGenisligi(const QString &alan) const;
 
     // Select "Tüm Sepet", open the basket and tell whether it has a row; any error answers false.
     bool sepetteSatirVar();
@@ -181,4 +187,6 @@ private:
 
     int odakSatiri() const;
     void satirLoguYaz(int row);
+    // Deletes the row by its key and logs it when it was there; false when it was gone.
+    bool satirSilVeLogla(int row);
 };

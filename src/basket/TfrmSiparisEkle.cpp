@@ -7,6 +7,7 @@
 #include "common/Pencere.h"
 #include "common/Yardimci.h"
 #include "server/Bicim.h"
+#include "server/MetinSiniri.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -57,6 +58,24 @@ constexpr TDurum Durumlar[] = {{"Var", "1VAR"},          {"Yok", "5YOK"},       
 const QString KirmiziKutu = QStringLiteral("background-color: rgb(255,0,0); color: white;");
 
 } // namespace
+
+TMiktarKutusu::TMiktarKutusu(QWidget *parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setMaxLength(20);
+    setValue(0);
+}
+
+void TMiktarKutusu::setValue(int deger)
+{
+    QLocale yerel;
+    yerel.setNumberOptions(yerel.numberOptions() & ~QLocale::OmitGroupSeparator);
+    setText(yerel.toString(deger));
+}
+
+int TMiktarKutusu::value() const { return MiktarKurallari::miktarOku(text()).value_or(0); }
+
+bool TMiktarKutusu::gecerli() const { return MiktarKurallari::miktarOku(text()).has_value(); }
 
 TfrmSiparisEkle::TfrmSiparisEkle(const TSepetBaglami &baglam, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_b(baglam)
@@ -121,12 +140,8 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSepetBaglami &baglam, QWidget *parent)
     m_altForm = new QFormLayout(pnlAlt);
     m_altForm->setContentsMargins(0, 0, 0, 0);
     m_altForm->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    numMiktar = new QSpinBox(pnlAlt);
+    numMiktar = new TMiktarKutusu(pnlAlt);
     numMiktar->setObjectName(QStringLiteral("numMiktar"));
-    numMiktar->setRange(0, 99999999);
-    numMiktar->setGroupSeparatorShown(true);
-    numMiktar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    numMiktar->setButtonSymbols(QAbstractSpinBox::NoButtons);
     lblCep = etiket(pnlAlt, "lblCep", QStringLiteral("Cep İskonto  :"));
     numCepIsk = new QDoubleSpinBox(pnlAlt);
     numCepIsk->setObjectName(QStringLiteral("numCepIsk"));
@@ -146,7 +161,7 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSepetBaglami &baglam, QWidget *parent)
     lblNOT = etiket(pnlAlt, "lblNOT", QStringLiteral("Not  :"));
     edtNot = new QLineEdit(pnlAlt);
     edtNot->setObjectName(QStringLiteral("edtNot"));
-    edtNot->setMaxLength(35);
+    // No maxLength: the box would cut a surrogate pair in half; the text is cut when written.
 
     pnlResim = new QWidget(pnlAlt);
     pnlResim->setObjectName(QStringLiteral("pnlResim"));
@@ -202,8 +217,8 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSepetBaglami &baglam, QWidget *parent)
     pnlResim->setVisible(false);
 
     // Number boxes select their whole text when entered, so a new value is typed over the old.
-    for (QAbstractSpinBox *k : {static_cast<QAbstractSpinBox *>(numMiktar), static_cast<QAbstractSpinBox *>(numCepIsk),
-                                static_cast<QAbstractSpinBox *>(numFiyat)})
+    for (QWidget *k : {static_cast<QWidget *>(numMiktar), static_cast<QWidget *>(numCepIsk),
+                       static_cast<QWidget *>(numFiyat)})
         k->installEventFilter(this);
 }
 
@@ -278,7 +293,7 @@ void TfrmSiparisEkle::hazirla()
     if (!stok.Yeni) {
         lblSepet->setText(ekleMetin::SiparisiGuncelle);
         btnSepeteEkle->setText(ekleMetin::SepetiGuncelle);
-        numMiktar->setStyleSheet(QStringLiteral("QSpinBox, QSpinBox:focus { %1 }").arg(KirmiziKutu));
+        numMiktar->setStyleSheet(QStringLiteral("QLineEdit, QLineEdit:focus { %1 }").arg(KirmiziKutu));
         numMiktar->setValue(int(std::ceil(stok.SiparisMiktar)));
     }
 
@@ -311,9 +326,22 @@ void TfrmSiparisEkle::btnSepeteEkleClick()
 {
     const TStok &stok = *m_b.stok;
     const TProgramUser &user = *m_b.user;
+    // Enter in a number box closes through the default button without leaving the box: what
+    // leaving it does (price <-> discount) comes first, as it does before a mouse click.
+    if (QWidget *odak = focusWidget(); odak == numFiyat && satirGorunur(numFiyat)) {
+        numFiyat->interpretText();
+        numFiyatExit();
+    } else if (odak == numCepIsk && satirGorunur(numCepIsk)) {
+        numCepIsk->interpretText();
+        numCepIskExit();
+    }
     // Typed text not yet taken by the box counts.
-    numMiktar->interpretText();
     numCepIsk->interpretText();
+    if (!numMiktar->gecerli()) {
+        miktarOdakla();
+        MesajGoster(ekleMetin::MiktarGecersiz, 1);
+        return;
+    }
     double miktar = numMiktar->value();
     const bool koliSorusu = MiktarKurallari::koliSorusuGerekli(miktar, m_koliAdedi);
 
@@ -335,12 +363,18 @@ void TfrmSiparisEkle::btnSepeteEkleClick()
     if (koliSorusu && Onayla(ekleMetin::koliSorusu(m_koliAdedi, m_birim)))
         miktar = MiktarKurallari::koliyeTamamla(miktar, m_koliAdedi);
 
-    m_satir = sepetSatiri(user, edtStokKodu->text(), miktar, iskonto, edtNot->text());
+    m_satir = sepetSatiri(user, edtStokKodu->text(), miktar, iskonto, sinirliMetin(edtNot->text(), SatirNotUzunlugu));
     // A failing statement leaves the dialog open; the error goes on to the application's handler.
-    if (yeni)
+    if (yeni) {
         sepetSatiriEkle(*m_b.conn, m_satir);
-    else
-        sepetSatiriGuncelle(*m_b.conn, stok.KayitNumarasi, m_satir);
+    } else if (!sepetSatiriGuncelle(*m_b.conn, stok.KayitNumarasi, m_satir)) {
+        // The row went into another terminal's order or was deleted there: nothing was saved.
+        // The caller reloads the basket.
+        m_satirYok = true;
+        MesajGoster(ekleMetin::SatirDegisti, 1);
+        reject();
+        return;
+    }
     m_yazildi = true;
     accept();
 }
@@ -355,6 +389,8 @@ bool TfrmSiparisEkle::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::FocusIn) {
         if (auto *k = qobject_cast<QAbstractSpinBox *>(o))
             QTimer::singleShot(0, k, &QAbstractSpinBox::selectAll);
+        else if (auto *m = qobject_cast<QLineEdit *>(o))
+            QTimer::singleShot(0, m, &QLineEdit::selectAll);
     } else if (e->type() == QEvent::FocusOut) {
         if (o == numCepIsk) {
             numCepIsk->interpretText();

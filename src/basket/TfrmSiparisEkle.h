@@ -2,6 +2,7 @@
 #include "basket/SepeteEkle.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QPoint>
 
 class QComboBox;
@@ -12,6 +13,20 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
+
+// The quantity box: whole units, typed text kept as typed (a spin box would drop or rewrite
+// what it does not accept: "2,5" became 25, "-5" became 5). The closing rules read it.
+class TMiktarKutusu : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TMiktarKutusu(QWidget *parent = nullptr);
+    // The quantity shown, with thousands separators.
+    void setValue(int deger);
+    // The typed quantity; 0 when the text is not a valid quantity (see gecerli()).
+    int value() const;
+    bool gecerli() const;
+};
 
 // "Sipariş Ekle": one item into the customer's basket, or a new quantity for its basket row.
 // Frameless, centred, dragged by its background; the upper panel only shows the item.
@@ -27,6 +42,8 @@ public:
 
     // True once the basket row was written.
     bool yazildi() const { return m_yazildi; }
+    // The quantity change found no row to change (sent or deleted at another terminal).
+    bool satirBulunamadi() const { return m_satirYok; }
     // The row the last accepted close wrote.
     const TSepetSatiri &yazilanSatir() const { return m_satir; }
 
@@ -46,7 +63,7 @@ public:
     QLineEdit *numMinSiparis = nullptr;
     QWidget *pnlKoli = nullptr;
     QLineEdit *numKoli = nullptr;
-    QSpinBox *numMiktar = nullptr;
+    TMiktarKutusu *numMiktar = nullptr;
     QLabel *lblCep = nullptr;
     QDoubleSpinBox *numCepIsk = nullptr;
     QLabel *lblFiyat = nullptr;
@@ -84,6 +101,7 @@ private:
     int m_koliAdedi = 0;
     QString m_birim;
     bool m_yazildi = false;
+    bool m_satirYok = false;
     TSepetSatiri m_satir;
     QPoint m_surukleme;
     bool m_suruklen = false;

@@ -29,7 +29,7 @@ struct TKolonAyarlari
 {
     bool bulundu = false;     // the user has a settings row
     QString baslik;           // kl_baslik: caption of the your-price column
-    double carpan = 0;        // kl_carpan: stored only
+    double carpan = 0;        // kl_carpan: the search multiplies the VAT-included cost by it (sizin_fiat)
     QHash<QString, int> deger; // kl_ column (lower case) -> 0 hidden, 1 shown, 2 hidden and fixed
 
     int degeri(const QString &kolon) const { return deger.value(kolon.toLower(), 0); }

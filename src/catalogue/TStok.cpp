@@ -53,8 +53,15 @@ void TStok::BilgiGetir()
     q.setParam(QStringLiteral("STOK_KODU"), StokKodu);
     q.setParam(QStringLiteral("CARIKOD"), m_user->CariKodu);
     const TRecordSet r = q.open();
-    if (r.isEmpty())
+    if (r.isEmpty()) {
+        // No price row: nothing of the previous item may stay on show (the zero price refuses it).
+        StokAdi.clear();
+        ListeFiat = NetFiat = KdvliNetFiyat = 0;
+        StokDurum.clear();
+        MinSiparis = IskontoKisit = KoliAdedi = Image = 0;
+        Birim.clear();
         return;
+    }
     ListeFiat = r.asFloat(QStringLiteral("LISTE_FIAT"));
     NetFiat = r.asFloat(QStringLiteral("NETMALIYET"));
     KdvliNetFiyat = r.asFloat(QStringLiteral("KDVNETMALIYET"));

@@ -34,8 +34,8 @@ public:
     QString GonderimYeri;
     QString SatirNot;
 
-    // Prices and unit data of StokKodu for the session customer. No row: nothing changes, so a
-    // previous item's values stay (callers test ListeFiat).
+    // Prices and unit data of StokKodu for the session customer. No row: prices, name and unit
+    // data are cleared (callers test ListeFiat), so nothing of a previous item stays.
     void BilgiGetir();
 
     // Condition price and rates of the company profile "Selvik"; 0 and the rates untouched when

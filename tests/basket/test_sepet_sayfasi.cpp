@@ -9,10 +9,12 @@
 #include "common/KayitliEtkilesim.h"
 #include "server/Bicim.h"
 #include "server/DbError.h"
+#include "server/Tutar.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
@@ -125,14 +127,120 @@ TEST_F(SepetSayfasi, TotalsComeFromTheOutputParametersAndTheFooterSumsTheRows)
     EXPECT_EQ(sayfa.numGenelToplam->alignment() & Qt::AlignRight, Qt::AlignRight);
     EXPECT_EQ(sayfa.numGenelToplam->text(), Bicim::formatFloat("#,##0.00", sayfa.genelToplam()));
 
+    // The footer: the row count, and under each amount column the sum of that column over the
+    // ticked rows, so it agrees with the total boxes; the unit-price column sums nothing.
     EXPECT_EQ(sayfa.altBilgi("stok_kodu"), "3");
-    const TRecordSet &r = sayfa.grdSepetModel->recordSet();
-    if (r.hasField("iskonto_yapilmis_tutar")) {
-        double t = 0;
-        for (int i = 0; i < r.recordCount(); ++i)
-            t += Deger::toFloat(r.cell(i, r.fieldIndex("iskonto_yapilmis_tutar")));
-        EXPECT_EQ(sayfa.altBilgi("NETTOPLAM"), Bicim::formatFloat("#,##0.00", t));
+    EXPECT_EQ(sayfa.altBilgi("NETTOPLAM"), sayfa.numAraToplam->text());
+    EXPECT_EQ(sayfa.altBilgi("KDVLINETTOPLAM"), sayfa.numGenelToplam->text());
+    EXPECT_EQ(sayfa.altBilgi("Liste_fiat"), QString());
+    EXPECT_NE(sayfa.altBilgi("KDVLINETTOPLAM"), sayfa.numKDV->text());
+}
+
+TEST_F(SepetSayfasi, LargeFooterSumsAreNotCut)
+{
+    o.sepeteKoy(kodlar[0], 99999999);
+    o.sepeteKoy(kodlar[1], 99999999);
+    sayfa.resize(1280, 720);
+    sayfa.show();
+    sayfa.actSepetOpen();
+    ASSERT_GT(sayfa.genelToplam(), 1e9);
+    EXPECT_EQ(sayfa.altBilgi("KDVLINETTOPLAM"), sayfa.numGenelToplam->text());
+    for (const char *alan : {"NETTOPLAM", "KDVLINETTOPLAM"}) {
+        SCOPED_TRACE(alan);
+        const int v = sayfa.grdSepetModel->visibleColumnOf(alan);
+        ASSERT_GE(v, 0);
+        EXPECT_GE(sayfa.grdSepetView->horizontalHeader()->sectionSize(v), sayfa.altBilgiGenisligi(alan));
     }
+}
+
+// Totals are held to the cent, as shown: Genel Toplam is the exact sum of the boxes above it.
+TEST_F(SepetSayfasi, TotalBoxesHoldWholeCents)
+{
+    TTutarKutusu k;
+    k.setDeger(999.9999999999999);
+    EXPECT_EQ(k.deger(), 1000.0);
+    EXPECT_EQ(k.text(), "1.000,00");
+    k.setDeger(0.1 + 0.2);
+    EXPECT_EQ(k.deger(), 0.3);
+    for (int i = 0; i < 6; ++i)
+        o.sepeteKoy(kodlar[i], i + 3);
+    sayfa.actSepetOpen();
+    EXPECT_EQ(sayfa.genelToplam(), Tutar::kurus(sayfa.brutTutar() - sayfa.iskonto() + sayfa.kdv()));
+    EXPECT_EQ(Tutar::kurusSayisi(sayfa.genelToplam()),
+              Tutar::kurusSayisi(sayfa.araToplam()) + Tutar::kurusSayisi(sayfa.kdv()));
+}
+
+// A basket row whose stock card was deleted is shown and marked, never priced or ordered, and
+// "Tüm Sepeti Sil" removes it with its log row.
+TEST_F(SepetSayfasi, RowWithoutStockCardIsShownMarkedAndDeletedWithItsLog)
+{
+    o.sepeteKoy(kodlar[0], 2);
+    const qint64 yetim = o.sepeteKoy("SILINMIS-KART", 3);
+    sayfa.actSepetOpen();
+    ASSERT_EQ(sayfa.grdSepetModel->rowCount(), 2);
+    int satir = -1;
+    for (int r = 0; r < 2; ++r)
+        if (sayfa.grdSepetModel->alan(r, "INCKEYNO").toLongLong() == yetim)
+            satir = r;
+    ASSERT_GE(satir, 0);
+    const QModelIndex i = sayfa.grdSepetModel->index(satir, sayfa.grdSepetModel->visibleColumnOf("stok_kodu"));
+    EXPECT_EQ(sayfa.grdSepetModel->data(i).toString(), "SILINMIS-KART");
+    EXPECT_EQ(sayfa.grdSepetModel->data(i, Qt::ToolTipRole).toString(), SepetMetin::StokKartiYok);
+    EXPECT_EQ(sayfa.grdSepetModel->data(i, Qt::BackgroundRole).value<QColor>(), sayfa.grdSepetModel->stokYokRengi);
+    EXPECT_EQ(sayfa.grdSepetModel->alan(satir, "NETTOPLAM").toDouble(), 0.0);
+    // The totals are those of the priced row alone.
+    executeSql(o.db(), "UPDATE tb_sepet SET sp_onay=0 WHERE inckeyno<>:k", {{"k", yetim}});
+    sayfa.actSepetOpen();
+    EXPECT_EQ(sayfa.genelToplam(), 0.0);
+    executeSql(o.db(), "UPDATE tb_sepet SET sp_onay=1");
+
+    kayit.cevapla({true});
+    sayfa.actSepetSil();
+    EXPECT_EQ(sepetSatiri(), 0);
+    EXPECT_EQ(o.sayi("SELECT COUNT(*) FROM TB_SEPETLOG WHERE STOK_KODU='SILINMIS-KART' AND MIKTAR=3"), 1);
+    EXPECT_EQ(logSatiri(), 2);
+}
+
+// Two terminals on one basket: a delete whose row went into the other terminal's order (or was
+// deleted there) writes no log row and says so; the rows still there go with their log rows.
+TEST_F(SepetSayfasi, DeletesLogOnlyTheRowsTheyHit)
+{
+    const qint64 a = o.sepeteKoy(kodlar[0], 1);
+    const qint64 b = o.sepeteKoy(kodlar[1], 2);
+    o.sepeteKoy(kodlar[2], 3);
+    sayfa.actSepetOpen();
+    // The other terminal sends the first row.
+    executeSql(o.db(), "DELETE FROM tb_sepet WHERE inckeyno=:k", {{"k", a}});
+    sayfa.grdSepetView->setCurrentIndex(sayfa.grdSepetModel->index(0, 1));
+    kayit.cevapla({true});
+    sayfa.satirSil();
+    EXPECT_EQ(logSatiri(), 0);
+    EXPECT_EQ(kayit.mesajlar(), QStringList{SepetMetin::SatirYok});
+    EXPECT_EQ(sayfa.grdSepetModel->rowCount(), 2);
+
+    // Again while the whole basket is deleted.
+    kayit.temizle();
+    executeSql(o.db(), "DELETE FROM tb_sepet WHERE inckeyno=:k", {{"k", b}});
+    kayit.cevapla({true});
+    sayfa.actSepetSil();
+    EXPECT_EQ(sepetSatiri(), 0);
+    EXPECT_EQ(kayit.mesajlar(), QStringList{SepetMetin::SatirYok});
+    EXPECT_EQ(logSatiri(), 1);
+    EXPECT_EQ(o.sayi("SELECT COUNT(*) FROM TB_SEPETLOG WHERE STOK_KODU=:s", {{"s", kodlar[2]}}), 1);
+}
+
+// A failing log insert takes the delete back with it.
+TEST_F(SepetSayfasi, LogRowAndDeleteGoTogether)
+{
+    o.sepeteKoy(kodlar[0], 1);
+    sayfa.actSepetOpen();
+    executeSql(o.db(), "CREATE TRIGGER logyok BEFORE INSERT ON TB_SEPETLOG BEGIN SELECT RAISE(ABORT, 'log'); END");
+    kayit.cevapla({true});
+    EXPECT_THROW(sayfa.satirSil(), std::exception);
+    EXPECT_EQ(sepetSatiri(), 1);
+    kayit.cevapla({true});
+    EXPECT_THROW(sayfa.actSepetSil(), std::exception);
+    EXPECT_EQ(sepetSatiri(), 1);
 }
 
 TEST_F(SepetSayfasi, ShowingThePageReopensTheBasketOnlyAfterTheLogin)
@@ -247,15 +355,8 @@ TEST_F(SepetSayfasi, EmptyingLogsEveryRowBeforeTheServerDeletes)
         EXPECT_EQ(logSatiri(), 0);
         EXPECT_EQ(sepetSatiri(), 3);
 
-        qint64 silinirkenLog = -1;
-        o.prosedurler->cagriOncesi = [&](const QString &ad) {
-            if (ad.compare("ap_SepetDelete", Qt::CaseInsensitive) == 0)
-                silinirkenLog = logSatiri();
-        };
         kayit.cevapla({true});
         sayfa.btnSepetSil->click();
-        o.prosedurler->cagriOncesi = {};
-        EXPECT_EQ(silinirkenLog, 3);
         EXPECT_EQ(sepetSatiri(), 0);
         EXPECT_EQ(sayfa.grdSepetModel->rowCount(), 0);
         EXPECT_EQ(sayfa.genelToplam(), 0.0);
@@ -296,7 +397,6 @@ TEST_F(SepetSayfasi, DeleteOneRowLogsItAndFailedDeletesStillReopen)
     EXPECT_EQ(sayfa.grdSepetModel->rowCount(), 3);
 
     o.sepeteKoy(kodlar[5], 1);
-    o.prosedurler->bozuk << "ap_SepetDelete";
     kayit.cevapla({true});
     EXPECT_THROW(sayfa.actSepetSil(), std::exception);
     EXPECT_EQ(sayfa.grdSepetModel->rowCount(), 4);
@@ -408,6 +508,14 @@ TEST_F(SepetSayfasi, NoteCopyAndBasketHasRows)
     sayfa.grdSepetView->setCurrentIndex(sayfa.grdSepetModel->index(0, miktar));
     sayfa.stokKoduKopyala();
     EXPECT_EQ(QApplication::clipboard()->text(), "1");
+    // Picture columns show no text: the row's stock code is copied.
+    for (const char *simge : {"stok_durum", "muadil"}) {
+        SCOPED_TRACE(simge);
+        QApplication::clipboard()->clear();
+        sayfa.grdSepetView->setCurrentIndex(sayfa.grdSepetModel->index(0, sayfa.grdSepetModel->visibleColumnOf(simge)));
+        sayfa.stokKoduKopyala();
+        EXPECT_EQ(QApplication::clipboard()->text(), kodlar[0]);
+    }
     EXPECT_FALSE(sayfa.mnItemSepet_Excel->isVisible());
 }
 

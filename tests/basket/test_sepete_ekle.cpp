@@ -6,6 +6,8 @@
 #include "basket/TfrmSiparisEkle.h"
 #include "catalogue/TStok.h"
 #include "common/KayitliEtkilesim.h"
+#include "server/MetinSiniri.h"
+#include "server/Tutar.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -134,7 +136,8 @@ TEST(MiktarKurallari, KoliSorusuVeTamamlama)
 TEST(MiktarKurallari, IskontoVeFiyatIkiHaneyeCifteYuvarlanir)
 {
     // Ties go to the even cent, where rounding half up would give the cent above.
-    EXPECT_DOUBLE_EQ(MiktarKurallari::iskontodanFiyat(50, 1.01), 0.50);
+    // The target price is money: cents, halves away from zero (0.505 -> 0.51).
+    EXPECT_DOUBLE_EQ(MiktarKurallari::iskontodanFiyat(50, 1.01), 0.51);
     EXPECT_DOUBLE_EQ(MiktarKurallari::iskontodanFiyat(50, 1.03), 0.52);
     EXPECT_DOUBLE_EQ(MiktarKurallari::iskontodanFiyat(5, 10.25), 9.74); // 9.7375
     EXPECT_DOUBLE_EQ(MiktarKurallari::iskontodanFiyat(0, 80), 80);
@@ -484,6 +487,233 @@ TEST_F(AcikSiparis, KesmeIsaretliCariKoduIfadeyiBozmaz)
     EXPECT_TRUE(acikSiparisSql(cari).contains("IN ('120.01.O''NEIL'))"));
     // A code that tries to widen the statement finds nothing.
     EXPECT_DOUBLE_EQ(SiparisKontrol(o.db(), kod, "X') OR (1=1"), 0);
+}
+
+// Enter in the price box closes through the default button while the box keeps the focus: the
+// typed price must still become the discount and meet the cap, as it does before a mouse click.
+TEST_F(SepeteEkleTest, EnterInThePriceBoxAppliesThePriceAndTheCap)
+{
+    temsilci(true, true);
+    struct Durum
+    {
+        const char *fiyat;
+        bool yazilir;
+        double iskonto; // stored extra discount
+    };
+    for (const Durum &d : {Durum{"76", true, 5}, {"70", false, 0}}) {
+        SCOPED_TRACE(d.fiyat);
+        executeSql(o.db(), "DELETE FROM tb_sepet WHERE cari_kodu=:c", {{"c", o.kullanici.CariKodu}});
+        e.temizle();
+        urun(1, 1, 10); // net 80, at most 10 %
+        TfrmSiparisEkle frm(baglam());
+        frm.hazirla();
+        frm.show();
+        frm.numMiktar->setValue(2);
+        frm.numFiyat->setFocus();
+        QTest::keyClick(frm.numFiyat, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(frm.numFiyat, d.fiyat);
+        QTest::keyClick(frm.numFiyat, Qt::Key_Return);
+        EXPECT_EQ(frm.yazildi(), d.yazilir);
+        EXPECT_EQ(e.mesajlar(), d.yazilir ? QStringList{} : QStringList{ekleMetin::iskontoSiniri(10)});
+        const TRecordSet r = satirlar();
+        ASSERT_EQ(r.recordCount(), d.yazilir ? 1 : 0);
+        if (d.yazilir)
+            EXPECT_DOUBLE_EQ(r.asFloat("cep_isk"), d.iskonto);
+    }
+}
+
+TEST(MiktarKurallari, MiktarYalnizTamVePozitifOkunur)
+{
+    struct Durum
+    {
+        const char *metin;
+        int miktar; // -1: refused
+    };
+    // Turkish locale: '.' groups thousands, ',' is the decimal comma.
+    for (const Durum &d : {Durum{"12", 12}, {" 7 ", 7}, {"1.000", 1000}, {"12.345.678", 12345678}, {"", 0}, {"0", 0},
+                           {"2,5", -1}, {"1e9", -1}, {"-5", -1}, {"+5", -1}, {"abc", -1}, {"1.5", -1}, {"1.0000", -1},
+                           {".100", -1}, {"123456789", -1}, {"٣", -1}}) {
+        SCOPED_TRACE(d.metin);
+        const std::optional<int> m = MiktarKurallari::miktarOku(QString::fromUtf8(d.metin));
+        EXPECT_EQ(m.has_value(), d.miktar >= 0);
+        if (m && d.miktar >= 0)
+            EXPECT_EQ(*m, d.miktar);
+    }
+}
+
+// What the user typed stays as typed; what is not a whole positive quantity is refused with a
+// message, the dialog stays open with the focus on the box.
+TEST_F(SepeteEkleTest, GecersizMiktarMesajlaReddedilir)
+{
+    for (const char *metin : {"2,5", "1e9", "-5", "3 adet"}) {
+        SCOPED_TRACE(metin);
+        e.temizle();
+        urun(0, 1);
+        TfrmSiparisEkle frm(baglam());
+        frm.hazirla();
+        frm.show();
+        frm.numMiktar->setFocus();
+        frm.numMiktar->clear();
+        QTest::keyClicks(frm.numMiktar, QString::fromUtf8(metin));
+        EXPECT_EQ(frm.numMiktar->text(), QString::fromUtf8(metin));
+        frm.btnSepeteEkle->click();
+        EXPECT_FALSE(frm.yazildi());
+        EXPECT_TRUE(frm.isVisible());
+        EXPECT_EQ(e.mesajlar(), QStringList{ekleMetin::MiktarGecersiz});
+        EXPECT_EQ(e.son()->mesajTuru, 1);
+        EXPECT_EQ(frm.focusWidget(), frm.numMiktar);
+        EXPECT_EQ(satirlar().recordCount(), 0);
+    }
+    // Thousands separators are a whole number.
+    e.temizle();
+    urun(0, 1);
+    TfrmSiparisEkle frm(baglam());
+    frm.hazirla();
+    frm.numMiktar->setText("1.000");
+    frm.btnSepeteEkle->click();
+    EXPECT_TRUE(frm.yazildi());
+    EXPECT_TRUE(e.mesajlar().isEmpty());
+    ASSERT_EQ(satirlar().recordCount(), 1);
+    EXPECT_DOUBLE_EQ(satirlar().asFloat("miktar"), 1000);
+}
+
+// An item without a price row (its card went away after the search) must not show the
+// previous item's prices: the pricing step clears them and the zero price refuses it.
+TEST_F(SepeteEkleTest, FiyatSatiriOlmayanUrunOncekininFiyatlariniGostermez)
+{
+    stok->StokKodu = kod;
+    stok->BilgiGetir();
+    ASSERT_GT(stok->ListeFiat, 0);
+    ASSERT_FALSE(stok->StokAdi.isEmpty());
+    stok->StokKodu = "YOK-BOYLE-BIR-KOD";
+    stok->BilgiGetir();
+    EXPECT_EQ(stok->ListeFiat, 0);
+    EXPECT_EQ(stok->NetFiat, 0);
+    EXPECT_EQ(stok->KdvliNetFiyat, 0);
+    EXPECT_TRUE(stok->StokAdi.isEmpty());
+    EXPECT_TRUE(stok->StokDurum.isEmpty());
+    EXPECT_EQ(stok->MinSiparis, 0);
+    EXPECT_EQ(stok->KoliAdedi, 0);
+
+    // Through the entry: first a priced item, then the missing one, which opens no dialog.
+    executeSql(o.db(), "INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES (:c, 'YOK-BOYLE-BIR-KOD', 1)",
+               {{"c", o.kullanici.CariKodu}});
+    EXPECT_TRUE(pencereyle<TfrmSiparisEkle>([](TfrmSiparisEkle &) {}, [&] { sepeteEkle(baglam(), kod, ekleMetin::Liste); }));
+    e.temizle();
+    QString gosterilen;
+    const bool acildi = pencereyle<TfrmSiparisEkle>(
+        [&](TfrmSiparisEkle &frm) { gosterilen = frm.numListeFiat->text(); },
+        [&] { sepeteEkle(baglam(), "YOK-BOYLE-BIR-KOD", ekleMetin::Sepet); });
+    EXPECT_FALSE(acildi) << gosterilen.toStdString();
+    EXPECT_EQ(e.mesajlar(), QStringList{ekleMetin::FiyatSifir});
+}
+
+// Two terminals on one basket: the quantity change of a row the other terminal has just sent
+// or deleted hits nothing and says so; an add of an item the other terminal has just added
+// changes that row instead of making a second one.
+TEST_F(SepeteEkleTest, IkiEkranAyniSepetteCakisinca)
+{
+    const qint64 key = o.sepeteKoy(kod, 3);
+    {
+        urun(1, 1);
+        stok->GonderimYeri = ekleMetin::Sepet;
+        TfrmSiparisEkle frm(baglam());
+        frm.hazirla();
+        ASSERT_FALSE(stok->Yeni);
+        // Meanwhile the other terminal sends the row.
+        executeSql(o.db(), "DELETE FROM tb_sepet WHERE inckeyno=:k", {{"k", key}});
+        frm.numMiktar->setValue(9);
+        frm.btnSepeteEkleClick();
+        EXPECT_FALSE(frm.yazildi());
+        EXPECT_TRUE(frm.satirBulunamadi());
+        EXPECT_EQ(frm.result(), QDialog::Rejected);
+        EXPECT_EQ(e.mesajlar(), QStringList{ekleMetin::SatirDegisti});
+        EXPECT_EQ(satirlar().recordCount(), 0);
+    }
+    {
+        e.temizle();
+        urun(1, 1);
+        TfrmSiparisEkle frm(baglam());
+        frm.hazirla();
+        ASSERT_TRUE(stok->Yeni);
+        // Meanwhile the representative adds the same item for the customer.
+        TProgramUser diger = o.kullanici;
+        diger.Plasiyermi = "E";
+        diger.PlasiyerKodu = "P01";
+        o.sepeteKoy(kod, 4, 1, &diger);
+        frm.numMiktar->setValue(6);
+        frm.btnSepeteEkleClick();
+        EXPECT_TRUE(frm.yazildi());
+        const TRecordSet r = satirlar();
+        ASSERT_EQ(r.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(r.asFloat("miktar"), 6);
+        EXPECT_EQ(r.asString("plasiyermi"), "H");
+    }
+    // The watch list's move takes the same road.
+    sepetSatiriEkle(o.db(), sepetSatiri(o.kullanici, kod, 2));
+    EXPECT_EQ(satirlar().recordCount(), 1);
+    EXPECT_DOUBLE_EQ(satirlar().asFloat("miktar"), 2);
+    // And the database itself refuses a second row, whoever writes it.
+    EXPECT_THROW(executeSql(o.db(), "INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES (:c, :s, 1)",
+                            {{"c", o.kullanici.CariKodu.toLower()}, {"s", kod}}),
+                 TDbError);
+}
+
+// The row note holds 35 characters: an emoji at the limit is kept whole or left out, never
+// split into half a surrogate pair.
+TEST_F(SepeteEkleTest, SatirNotuKarakterSinirindaKesilir)
+{
+    temsilci(false, false);
+    urun(1, 1);
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const QString not34 = QString(34, QLatin1Char('a'));
+    TfrmSiparisEkle frm(baglam());
+    frm.hazirla();
+    frm.numMiktar->setValue(1);
+    frm.edtNot->setText(not34 + emoji + "b");
+    frm.btnSepeteEkleClick();
+    ASSERT_TRUE(frm.yazildi());
+    EXPECT_EQ(satirlar().asString("sp_not"), not34);
+}
+
+TEST(MetinSiniri, SurrogateCiftiBolunmez)
+{
+    const QString e = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Durum
+    {
+        QString metin;
+        int sinir;
+        QString beklenen;
+    };
+    for (const Durum &d : {Durum{"abc", 5, "abc"}, {"abc", 2, "ab"}, {"ab" + e, 3, "ab"}, {"ab" + e, 4, "ab" + e},
+                           {"ab" + e + "c", 4, "ab" + e}, {e, 1, ""}, {e + e, 3, e}, {"abc", 0, ""}}) {
+        SCOPED_TRACE(d.metin.toStdString() + " / " + std::to_string(d.sinir));
+        EXPECT_EQ(sinirliMetin(d.metin, d.sinir), d.beklenen);
+    }
+}
+
+TEST(Tutar, KurusaYuvarlarVeKurustaKarsilastirir)
+{
+    struct Durum
+    {
+        double tutar;
+        qint64 kurus;
+    };
+    double onKez = 0;
+    for (int i = 0; i < 10000; ++i)
+        onKez += 0.1; // 1.000 with binary noise
+    for (const Durum &d : {Durum{1.005, 101}, {2.675, 268}, {-2.675, -268}, {0.125, 13}, {999.9999999999999, 100000},
+                           {1000.0000000000001, 100000}, {999.994, 99999}, {999.995, 100000}, {0.1 + 0.2, 30},
+                           {-0.004, 0}}) {
+        SCOPED_TRACE(d.tutar);
+        EXPECT_EQ(Tutar::kurusSayisi(d.tutar), d.kurus);
+        EXPECT_DOUBLE_EQ(Tutar::kurus(d.tutar), double(d.kurus) / 100);
+    }
+    EXPECT_TRUE(Tutar::esit(onKez, 1000));
+    EXPECT_FALSE(Tutar::kucuk(999.9999999999999, 1000));
+    EXPECT_TRUE(Tutar::kucuk(999.99, 1000));
+    EXPECT_TRUE(Tutar::sifir(0.004));
+    EXPECT_FALSE(Tutar::sifir(0.005));
 }
 
 } // namespace

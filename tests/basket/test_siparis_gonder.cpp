@@ -384,4 +384,85 @@ TEST_F(SiparisBilgi, WithoutShippingRowsTheUserTypesTheMethod)
     EXPECT_EQ(dlg.sevkSekli(), "Yurtiçi Kargo");
 }
 
+// The total is compared with the limits as the boxes show it, to the cent: a floating sum that
+// shows 1.000,00 but holds 999.9999999999... is equal to a limit of 1.000,00.
+TEST_F(SiparisGonder, LimitsCompareTheTotalToTheCent)
+{
+    double gurultulu = 0;
+    for (int i = 0; i < 10000; ++i)
+        gurultulu += 0.1; // 1.000 with binary noise above it
+    double alttan = 0;
+    for (int i = 0; i < 10; ++i)
+        alttan += 99.99999999999999; // 1.000 with binary noise below it
+    ASSERT_NE(gurultulu, 1000.0);
+    ASSERT_LT(alttan, 1000.0);
+    struct Durum
+    {
+        double toplam;
+        double limit;
+        bool gecer;
+    };
+    TProperties &a = *o.ayarlar;
+    a.SiparisLimitMesaj = "Minimum sipariş tutarı 1.000 TL";
+    a.KargoLimitMesaj = "Kargo ücreti size ait olacak, devam edilsin mi?";
+    for (const Durum &d : {Durum{alttan, 1000, true}, {gurultulu, 1000, true}, {1000, alttan, true},
+                           {999.995, 1000, true}, {999.994, 1000, false}, {999.99, 1000, false}}) {
+        SCOPED_TRACE(QString::number(d.toplam, 'g', 17).toStdString() + " / " + std::to_string(d.limit));
+        for (bool kargo : {false, true}) {
+            SCOPED_TRACE(kargo ? "free-shipping question" : "minimum order");
+            kayit.temizle();
+            a.FaturaKilit = a.TumKilit = false;
+            a.SiparisLimitAktif = !kargo;
+            a.KargoLimitAktif = kargo;
+            o.kullanici.KargoLimitAktif = true;
+            a.SiparisLimitTutar = a.KargoLimitTutar = d.limit;
+            TSiparisGonder g(o.db(), o.kullanici, a);
+            g.musteriYenile = [] {};
+            g.genelToplam = [&] { return d.toplam; };
+            bool soruldu = false;
+            g.sevkSor = [&](TSevkSecimi &) { return soruldu = true, false; };
+            kayit.cevapla({false});
+            EXPECT_EQ(g.gonder(true, true, QString()), TSiparisGonder::Sonuc::Durduruldu);
+            // Passing the limit reaches the shipping dialog; failing it stops with its text.
+            EXPECT_EQ(soruldu, d.gecer);
+            if (kargo)
+                EXPECT_EQ(kayit.sorular().size(), d.gecer ? 0 : 1);
+            else
+                EXPECT_EQ(kayit.mesajlar(), d.gecer ? QStringList{} : QStringList{a.SiparisLimitMesaj});
+        }
+    }
+}
+
+// The order note is cut at 280 characters on a character boundary: an emoji at the limit is
+// left out whole in the box, in the call and in the stored order.
+TEST_F(SiparisGonder, OrderNoteIsCutOnACharacterBoundary)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString once = QString(279, QLatin1Char('n'));
+    sayfa.edtNot->setPlainText(once + emoji + "son");
+    EXPECT_EQ(sayfa.edtNot->toPlainText(), once);
+    sayfa.edtNot->setPlainText(QString(278, QLatin1Char('n')) + emoji + "son");
+    EXPECT_EQ(sayfa.edtNot->toPlainText(), QString(278, QLatin1Char('n')) + emoji);
+    sayfa.btnHemenGonder->click();
+    ASSERT_EQ(kayitlar().size(), 1);
+    EXPECT_EQ(kayitlar()[0].args[SIPARISNOT].toString(), QString(278, QLatin1Char('n')) + emoji);
+    EXPECT_EQ(openQuery(o.db(), "SELECT siparis_not FROM tb_siparis ORDER BY siparis_no DESC").cell(0, 0).toString(),
+              QString(278, QLatin1Char('n')) + emoji);
+
+    // The saving procedure cuts what a caller sends beyond the limit the same way.
+    TQuery q(o.db());
+    o.sepeteKoy(o.stokKodlari(1)[0], 1);
+    q.setSql(TSiparisGonder::KaydetSql);
+    for (const char *p : {"CARIKOD", "PLASIYERMI", "PLASIYERKODU", "SEVKTIPI", "SEVKFIRMA", "GONDERENID"})
+        q.setParam(p, QString(""));
+    q.setParam("CARIKOD", o.kullanici.CariKodu);
+    q.setParam("PLASIYERMI", o.kullanici.Plasiyermi);
+    q.setParam("TERMINALNO", o.kullanici.TerninalNo);
+    q.setParam("TUMU", true);
+    q.setParam("NAKLIYE", false);
+    q.setParam("SIPARISNOT", once + emoji + "son");
+    q.execute();
+    EXPECT_EQ(openQuery(o.db(), "SELECT siparis_not FROM tb_siparis ORDER BY siparis_no DESC").cell(0, 0).toString(), once);
+}
+
 } // namespace

@@ -248,6 +248,29 @@ TEST_F(Arama, PricesFollowTheCustomersDiscountChainAsThePriceViewDoes)
     EXPECT_TRUE(yeni.isNull(QStringLiteral("STOK_IMG")));
 }
 
+// "SATIŞ FİYATINIZ": the dealer's own sales price is his VAT-included cost times the multiplier
+// of his column settings ("Çarpan").
+TEST_F(Arama, YourPriceIsTheCostTimesTheColumnSettingsMultiplier)
+{
+    const double onceki = openQuery(*s_db, QStringLiteral("SELECT kl_carpan FROM TB_CARISABIT WHERE CARI_KOD = :c"),
+                                    {{QStringLiteral("c"), Musteri}})
+                              .cell(0, 0)
+                              .toDouble();
+    for (double carpan : {1.25, 1.0, 2.0}) {
+        SCOPED_TRACE(carpan);
+        executeSql(*s_db, QStringLiteral("UPDATE TB_CARISABIT SET kl_carpan = :k WHERE CARI_KOD = :c"),
+                   {{QStringLiteral("k"), carpan}, {QStringLiteral("c"), Musteri}});
+        const TRecordSet r = ara(Kriter{QString(), QString(), QStringLiteral("F%")});
+        ASSERT_GT(r.recordCount(), 0);
+        for (int i = 0; i < r.recordCount(); ++i) {
+            const double maliyet = r.cell(i, r.fieldIndex(QStringLiteral("KDVNETMALIYET"))).toDouble();
+            EXPECT_NEAR(r.cell(i, r.fieldIndex(QStringLiteral("sizin_fiat"))).toDouble(), maliyet * carpan, 1e-9);
+        }
+    }
+    executeSql(*s_db, QStringLiteral("UPDATE TB_CARISABIT SET kl_carpan = :k WHERE CARI_KOD = :c"),
+               {{QStringLiteral("k"), onceki}, {QStringLiteral("c"), Musteri}});
+}
+
 TEST_F(Arama, ChangedItemsAreFoundAtTheNextSearch)
 {
     executeSql(*s_db, QStringLiteral("UPDATE TB_STOKSABIT SET STOK_ADI = 'KAPUT MENTEŞESİ XQJ' WHERE ID = 12"));

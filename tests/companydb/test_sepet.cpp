@@ -662,4 +662,59 @@ TEST(SepetSemasi, BasketRowsOfAnOlderDatabaseSurviveTheUpgradeWithTheirKeys)
     EXPECT_TRUE(yeni.asDateTime("kayit_zamani").isValid());
 }
 
+// A customer's basket holds an item once: rows that an older version let two terminals double
+// are merged by the upgrade (the newest stays), and a second row is refused from then on.
+TEST(SepetSemasi, DoubledBasketRowsAreMergedAndASecondRowIsRefused)
+{
+    QTemporaryDir dir;
+    const QString dosya = dir.filePath(QStringLiteral("eski.db"));
+    {
+        TConnection c(CompanyDb::embeddedSettings(dosya));
+        c.open();
+        QString betik = QStringLiteral("CREATE TABLE tb_sema_surum (SURUM INTEGER PRIMARY KEY, DOSYA TEXT NOT NULL, "
+                                       "UYGULAMA_ZAMANI TEXT NOT NULL);");
+        for (const char *f : {"0001_sirket", "0002_katalog", "0003_varlik", "0004_rehber", "0005_arama", "0006_sepet"}) {
+            QFile sql(QStringLiteral(":/schema/%1.sql").arg(QString::fromLatin1(f)));
+            ASSERT_TRUE(sql.open(QIODevice::ReadOnly)) << f;
+            betik += QString::fromUtf8(sql.readAll()) +
+                     QStringLiteral(";INSERT INTO tb_sema_surum VALUES (%1, '%2.sql', '2024-01-01 00:00:00');")
+                         .arg(QString::fromLatin1(f).left(4).toInt())
+                         .arg(QString::fromLatin1(f));
+        }
+        betik += QStringLiteral(
+            "INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu) VALUES "
+            "('120.01.001', 'A', 2, 'H', ''), ('120.01.001', 'A', 5, 'E', 'P01'), ('120.01.001', 'B', 1, 'H', ''), "
+            "('120.01.002', 'A', 7, 'H', ''), ('120.01.001', 'a', 9, 'H', '');");
+        ASSERT_EQ(sqlite3_exec(c.sqliteHandle(), betik.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(c.sqliteHandle());
+    }
+    auto db = CompanyDb::openEmbedded(dosya);
+    EXPECT_EQ(CompanyDb::schemaVersion(*db), CompanyDb::latestVersion());
+    const TRecordSet r = openQuery(*db, QStringLiteral("SELECT cari_kodu, stok_kodu, miktar FROM tb_sepet ORDER BY inckeyno"));
+    ASSERT_EQ(r.recordCount(), 3);
+    EXPECT_EQ(r.cell(0, 1).toString(), QStringLiteral("B"));
+    EXPECT_EQ(r.cell(1, 2).toDouble(), 7);
+    EXPECT_EQ(r.cell(2, 2).toDouble(), 9); // codes compare without regard to case
+    EXPECT_THROW(executeSql(*db, QStringLiteral("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) "
+                                                "VALUES ('120.01.001', 'B', 1)")),
+                 TDbError);
+}
+
+// A row whose stock card is gone is listed (marked), priced at nothing and never ordered.
+TEST_F(Sepet, RowsWithoutAStockCardAreListedButNeverOrdered)
+{
+    const QStringList s = stoklar(QStringLiteral("1 = 1"), 1);
+    sepeteEkle(*db, BayiT1, s[0], 2);
+    sepeteEkle(*db, BayiT1, QStringLiteral("SILINMIS-KART"), 3);
+    const TRecordSet rs = sepetAc(*db, BayiT1, true);
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.cell(1, rs.fieldIndex("stok_kodu")).toString(), QStringLiteral("SILINMIS-KART"));
+    EXPECT_EQ(rs.cell(1, rs.fieldIndex("STOK_YOK")).toInt(), 1);
+    EXPECT_EQ(rs.cell(0, rs.fieldIndex("STOK_YOK")).toInt(), 0);
+    EXPECT_EQ(rs.cell(1, rs.fieldIndex("KDVLINETTOPLAM")).toDouble(), 0.0);
+    siparisGonder(*db, BayiT1, true);
+    EXPECT_EQ(kodlar(sepetAc(*db, BayiT1, true)), QStringList{QStringLiteral("SILINMIS-KART")});
+    EXPECT_EQ(sayi(*db, "SELECT COUNT(*) FROM tb_siparisdetay WHERE stok_kodu = 'SILINMIS-KART'"), 0);
+}
+
 } // namespace
