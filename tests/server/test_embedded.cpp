@@ -292,8 +292,9 @@ TEST_F(Embedded, AnExistingFileIsOpenedWithoutCreate)
         TConnection mevcut(s);
         ASSERT_NO_THROW(mevcut.open()) << qPrintable(ad);
         EXPECT_EQ(openQuery(mevcut, "SELECT A FROM T").asInteger("A"), 7) << qPrintable(ad);
-        EXPECT_EQ(QDir(dir.path()).entryList({"*.db"}, QDir::Files).filter(ad).size(), 1) << qPrintable(ad);
     }
+    // Nothing else was made on the way (a misread URI would name another file).
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.db"}, QDir::Files).size(), 4);
 }
 
 // A set-up step that fails closes the connection again instead of leaving it open without its
