@@ -267,6 +267,7 @@ TEST_F(Embedded, AnExistingFileIsOpenedWithoutCreate)
     const QString yok = dir.filePath("silindi.db");
     TConnectionSettings s = settings();
     s.databaseFile = yok;
+    s.createFile = false;
     TConnection c(s);
     try {
         c.open();
