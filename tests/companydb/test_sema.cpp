@@ -64,8 +64,8 @@ TEST(Sema, TwoConnectionsUpgradingOneFileAtOnceBothStart)
         a.join();
         b.join();
         const QString beklenen = QString::number(CompanyDb::latestVersion());
-        EXPECT_EQ(sonuc[0], beklenen) << "tur " << tur;
-        EXPECT_EQ(sonuc[1], beklenen) << "tur " << tur;
+        EXPECT_EQ(sonuc[0].toStdString(), beklenen.toStdString()) << "tur " << tur;
+        EXPECT_EQ(sonuc[1].toStdString(), beklenen.toStdString()) << "tur " << tur;
         auto c = CompanyDb::openEmbedded(sifir);
         EXPECT_EQ(openQuery(*c, "SELECT COUNT(*) AS N FROM tb_sema_surum").asInteger("N"),
                   openQuery(*c, "SELECT COUNT(DISTINCT SURUM) AS N FROM tb_sema_surum").asInteger("N"));
