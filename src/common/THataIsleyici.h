@@ -8,8 +8,7 @@
 
 // The application-wide error handler: closes the waiting window, re-tests the connection when the
 // error looks like a lost link, logs the error and shows the error window unless the re-test
-// failed. The program supplies what
-// lives above this library through hooks.
+// failed. The program supplies what lives above this library through hooks.
 class THataIsleyici
 {
 public:
