@@ -47,6 +47,11 @@ TEST(Sema, TwoConnectionsUpgradingOneFileAtOnceBothStart)
     for (int tur = 0; tur < 8; ++tur) {
         QTemporaryDir dir;
         const QString sifir = dir.filePath(QStringLiteral("yaris.db"));
+        {
+            // The file as a first open leaves it: journal in WAL mode, no schema yet.
+            TConnection c(CompanyDb::embeddedSettings(sifir, true));
+            c.open();
+        }
         std::atomic<int> hazir{0};
         QString sonuc[2];
         auto ac = [&](int i) {
