@@ -26,6 +26,7 @@ TConnectionSettings settings()
 {
     TConnectionSettings s;
     s.databaseFile = dataFile();
+    s.createFile = true;
     return s;
 }
 

@@ -44,6 +44,14 @@ void execScript(TConnection &conn, const QString &script, const QString &what)
     }
 }
 
+// True when the file holds a company: its schema record exists.
+bool hasCompany(TConnection &conn)
+{
+    const TRecordSet t = openQuery(
+        conn, QStringLiteral("SELECT COUNT(*) AS N FROM sqlite_master WHERE type='table' AND name='tb_sema_surum'"));
+    return t.asInteger(QStringLiteral("N")) > 0;
+}
+
 } // namespace
 
 int latestVersion()
@@ -77,7 +85,8 @@ int upgrade(TConnection &conn)
                            .arg(current)
                            .arg(files.last().version));
     // Every file not yet recorded, in order: a file that arrived later with a lower number is
-    // applied too.
+    // applied too. Another process may be upgrading the same file: whether a file is still
+    // missing is decided inside its own transaction, which holds the write lock.
     QSet<int> applied;
     const TRecordSet rs = openQuery(conn, QStringLiteral("SELECT SURUM FROM tb_sema_surum"));
     for (int r = 0; r < rs.recordCount(); ++r)
@@ -90,6 +99,12 @@ int upgrade(TConnection &conn)
             throw TDbError(QStringLiteral("Şema güncelleme"), f.path, file.errorString());
         const QString script = QString::fromUtf8(file.readAll());
         TTransaction tr(conn);
+        const TRecordSet done = openQuery(conn, QStringLiteral("SELECT COUNT(*) AS N FROM tb_sema_surum WHERE SURUM = :S"),
+                                          {{QStringLiteral("S"), f.version}});
+        if (done.asInteger(QStringLiteral("N")) > 0) {
+            tr.commit();
+            continue;
+        }
         execScript(conn, script, QFileInfo(f.path).fileName());
         executeSql(conn, QStringLiteral("INSERT INTO tb_sema_surum (SURUM, DOSYA, UYGULAMA_ZAMANI) VALUES (:S, :D, GETDATE())"),
                    {{QStringLiteral("S"), f.version}, {QStringLiteral("D"), QFileInfo(f.path).fileName()}});
@@ -98,11 +113,12 @@ int upgrade(TConnection &conn)
     return schemaVersion(conn);
 }
 
-TConnectionSettings embeddedSettings(const QString &file)
+TConnectionSettings embeddedSettings(const QString &file, bool create)
 {
     TConnectionSettings s;
     s.kind = TBaglantiTuru::Sqlite;
     s.databaseFile = file;
+    s.createFile = create;
     return s;
 }
 
@@ -114,6 +130,13 @@ void prepareEmbedded(TConnection &conn)
         conn.open();
     else
         registerCompanyFunctions(conn.sqliteHandle());
+    // A file that exists but holds no company (emptied, or replaced while the program ran) is
+    // no company: it is reported like a lost connection, never built up into an empty one.
+    if (!conn.settings().createFile && !hasCompany(conn)) {
+        conn.close();
+        throw TDbError(QStringLiteral("Bağlantı"), QString(),
+                       QStringLiteral("Şirket veritabanı bulunamadı: %1").arg(conn.settings().databaseFile), true);
+    }
     upgrade(conn);
 }
 
@@ -122,6 +145,13 @@ std::unique_ptr<TConnection> openEmbedded(const QString &file)
     const QFileInfo info(file);
     if (!info.absoluteDir().exists())
         QDir().mkpath(info.absolutePath());
+    auto conn = std::make_unique<TConnection>(embeddedSettings(file, true));
+    prepareEmbedded(*conn);
+    return conn;
+}
+
+std::unique_ptr<TConnection> openExisting(const QString &file)
+{
     auto conn = std::make_unique<TConnection>(embeddedSettings(file));
     prepareEmbedded(*conn);
     return conn;

@@ -15,11 +15,16 @@ int schemaVersion(TConnection &conn);
 // A fresh file and an old one take the same road. Returns the version reached.
 int upgrade(TConnection &conn);
 
-// Connection settings for an embedded company file.
-TConnectionSettings embeddedSettings(const QString &file);
-// Opens an embedded company file with its SQL functions and procedures, upgrading its schema.
+// Connection settings for an embedded company file; only `create` lets the open make the file.
+TConnectionSettings embeddedSettings(const QString &file, bool create = false);
+// Opens an embedded company file with its SQL functions and procedures, upgrading its schema; a
+// missing file becomes a new, empty company (building the demo, tools, tests).
 std::unique_ptr<TConnection> openEmbedded(const QString &file);
+// Opens a company that must exist: a missing file, or one that holds no company, throws a
+// connection error (TDbError) instead of becoming a new company.
+std::unique_ptr<TConnection> openExisting(const QString &file);
 // Same, on a connection the caller made (functions and procedures installed, schema upgraded).
+// Without the settings' createFile, a file that holds no company throws a connection error.
 void prepareEmbedded(TConnection &conn);
 
 using Progress = std::function<void(int percent, const QString &step)>;

@@ -128,7 +128,8 @@ std::unique_ptr<TConnection> sirketVeritabaniniAc(const QString &dosya, int demo
         }
     }
     try {
-        return CompanyDb::openEmbedded(dosya);
+        // Only the demo build above creates a company; from here on the file must hold one.
+        return CompanyDb::openExisting(dosya);
     } catch (const std::exception &e) {
         throw std::runtime_error(QStringLiteral("Şirket veritabanı açılamadı.\nDosya: %1\n\n%2")
                                      .arg(QDir::toNativeSeparators(dosya), neden(e))

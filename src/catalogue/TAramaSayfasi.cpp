@@ -649,7 +649,7 @@ void TAramaSayfasi::aramaIsit()
         // The engine's arrays are shared by every connection to the file; a search that finds
         // nothing is enough to load them and the file's pages.
         try {
-            auto c = CompanyDb::openEmbedded(dosya);
+            auto c = CompanyDb::openExisting(dosya);
             TAramaKriteri k;
             k.metin = QStringLiteral("ISITMA");
             k.durumIndex = 0;

@@ -35,15 +35,18 @@ void THataIsleyici::isle(const std::exception &e, const QString &gonderenSinifi)
         formAdi = aktif->objectName().isEmpty() ? QString::fromLatin1(aktif->metaObject()->className())
                                                 : aktif->objectName();
 
-    if (HataKontrol(e)) {
-        if (m_k.baglantiKontrol)
-            m_k.baglantiKontrol();
-        return;
-    }
+    // An error that looks like a lost link is only one when the re-test fails; then the
+    // re-test's own road (message, end of the program) follows. Otherwise the statement failed on
+    // a live connection and is reported like any other error. Both are logged.
+    bool baglantiKoptu = false;
+    if (HataKontrol(e) && m_k.baglantiKontrol)
+        baglantiKoptu = !m_k.baglantiKontrol();
 
     const QString mesaj = HataYonetimi::metin(e);
     const QString sinif = HataSinifAdi(e);
     HataLogYaz(m_log, HataLogSatiri(Bicim::shortDateTime(Saat::simdi()), formAdi, sinif, mesaj));
+    if (baglantiKoptu)
+        return;
 
     // An error raised while the window is open (a timer behind it) is logged only: windows
     // must not pile up on top of each other.

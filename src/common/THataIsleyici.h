@@ -6,16 +6,16 @@
 #include <exception>
 #include <functional>
 
-// The application-wide error handler: closes the waiting window, re-tests the connection for a
-// lost link, otherwise logs the error and shows the error window. The program supplies what
-// lives above this library through hooks.
+// The application-wide error handler: closes the waiting window, re-tests the connection when the
+// error looks like a lost link, logs the error and shows the error window unless the re-test
+// failed. The program supplies what lives above this library through hooks.
 class THataIsleyici
 {
 public:
     struct TKancalar
     {
         std::function<void()> bekleyeniKapat;                // hides the waiting window
-        std::function<bool()> baglantiKontrol;               // re-tests the database connection
+        std::function<bool()> baglantiKontrol;               // re-tests the connection; false: it is gone
         std::function<THataOturumBilgisi()> oturum;          // company title and working customer
         std::function<THataPostaAyarlari()> postaAyarlari;   // read when a report is mailed
         std::function<void()> bitir;                         // "Çıkış"; empty: quit the event loop

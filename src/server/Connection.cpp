@@ -3,6 +3,8 @@
 #include "server/SqlText.h"
 #include "server/SqliteFunctions.h"
 #include <QAtomicInt>
+#include <QFileInfo>
+#include <QUrl>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,6 +27,13 @@ QString odbcValue(const QString &v)
     QString s = v;
     s.replace(QLatin1Char('}'), QLatin1String("}}"));
     return QLatin1Char('{') + s + QLatin1Char('}');
+}
+
+// "file:" URI of a local file, opened read-write only (no create).
+QString sqliteUri(const QString &file)
+{
+    const QString path = QFileInfo(file).absoluteFilePath();
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
 }
 
 void execOrThrow(QSqlDatabase &db, const QString &sql, const QString &op)
@@ -84,8 +93,16 @@ void TConnection::open()
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QODBC"), m_name);
         if (sqlite) {
-            db.setDatabaseName(m_settings.databaseFile);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_settings.commandTimeout * 1000));
+            QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_settings.commandTimeout * 1000);
+            if (m_settings.createFile || m_settings.databaseFile == QLatin1String(":memory:")) {
+                db.setDatabaseName(m_settings.databaseFile);
+            } else {
+                // An existing company is opened read-write without "create": a file that vanished
+                // must fail here instead of coming back as a new, empty company.
+                options += QStringLiteral(";QSQLITE_OPEN_URI");
+                db.setDatabaseName(sqliteUri(m_settings.databaseFile));
+            }
+            db.setConnectOptions(options);
         } else {
             db.setDatabaseName(odbcConnectionString(m_settings));
             db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1")
@@ -98,16 +115,22 @@ void TConnection::open()
             // The password never goes into the message.
             throw TDbError(QStringLiteral("Bağlantı"), QString(), err, true);
         }
+    }
+    // A set-up step that fails leaves no half-open connection behind (open, but without its
+    // functions).
+    try {
         if (sqlite) {
+            QSqlDatabase db = database();
             execOrThrow(db, QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("Bağlantı"));
             execOrThrow(db, QStringLiteral("PRAGMA synchronous=NORMAL"), QStringLiteral("Bağlantı"));
+            sqlite3 *h = sqliteHandle();
+            registerTsqlFunctions(h);
+            if (m_setup)
+                m_setup(h);
         }
-    }
-    if (sqlite) {
-        sqlite3 *h = sqliteHandle();
-        registerTsqlFunctions(h);
-        if (m_setup)
-            m_setup(h);
+    } catch (...) {
+        close();
+        throw;
     }
 }
 
@@ -122,6 +145,7 @@ void TConnection::close()
         db.close();
     }
     m_transactionDepth = 0;
+    m_rollbackOnly = false;
     QSqlDatabase::removeDatabase(m_name);
 }
 
@@ -144,6 +168,7 @@ void TConnection::beginTransaction()
 {
     if (m_transactionDepth++ > 0)
         return;
+    m_rollbackOnly = false;
     QSqlDatabase db = database();
     if (m_settings.kind == TBaglantiTuru::Sqlite) {
         // Take the write lock at once so two processes never deadlock upgrading a read lock.
@@ -158,33 +183,63 @@ void TConnection::beginTransaction()
     }
 }
 
+void TConnection::endTransaction(bool commit)
+{
+    QSqlDatabase db = database();
+    const bool sqlite = m_settings.kind == TBaglantiTuru::Sqlite;
+    auto undo = [&] {
+        if (sqlite)
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        else
+            db.rollback();
+    };
+    if (!commit) {
+        undo();
+        return;
+    }
+    QString err;
+    if (sqlite) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("COMMIT")))
+            return;
+        err = q.lastError().text();
+    } else {
+        if (db.commit())
+            return;
+        err = db.lastError().text();
+    }
+    // A commit that failed may leave the transaction open on the server (a deferred constraint):
+    // end it, or the next statements would run inside it.
+    undo();
+    throw TDbError(QStringLiteral("İşlem onaylama"), sqlite ? QStringLiteral("COMMIT") : QString(), err);
+}
+
 void TConnection::commit()
 {
-    if (m_transactionDepth == 0 || --m_transactionDepth > 0)
+    if (m_transactionDepth == 0)
+        throw TDbError(QStringLiteral("İşlem onaylama"), QString(), QStringLiteral("Açık işlem yok"));
+    if (--m_transactionDepth > 0)
         return;
-    QSqlDatabase db = database();
-    if (m_settings.kind == TBaglantiTuru::Sqlite) {
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("COMMIT"))) {
-            const QString err = q.lastError().text();
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-            throw TDbError(QStringLiteral("İşlem onaylama"), QStringLiteral("COMMIT"), err);
-        }
-    } else if (!db.commit()) {
-        throw TDbError(QStringLiteral("İşlem onaylama"), QString(), db.lastError().text());
+    if (m_rollbackOnly) {
+        m_rollbackOnly = false;
+        endTransaction(false);
+        throw TDbError(QStringLiteral("İşlem onaylama"), QString(),
+                       QStringLiteral("İç işlem geri alındı; işlemin tamamı geri alındı"));
     }
+    endTransaction(true);
 }
 
 void TConnection::rollback()
 {
     if (m_transactionDepth == 0)
         return;
-    m_transactionDepth = 0;
-    QSqlDatabase db = database();
-    if (m_settings.kind == TBaglantiTuru::Sqlite)
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-    else
-        db.rollback();
+    if (--m_transactionDepth > 0) {
+        // The outer level still runs its statements in the transaction; its commit fails.
+        m_rollbackOnly = true;
+        return;
+    }
+    m_rollbackOnly = false;
+    endTransaction(false);
 }
 
 TTransaction::TTransaction(TConnection &c) : m_conn(c) { m_conn.beginTransaction(); }

@@ -18,6 +18,8 @@ struct TConnectionSettings
     TBaglantiTuru kind = TBaglantiTuru::Sqlite;
     // Embedded company database.
     QString databaseFile;
+    // Only the first build of a company creates its file; every other open needs it to exist.
+    bool createFile = false;
     // SQL Server through ODBC, in the order the connection string is built.
     QString user;
     QString database;
@@ -88,8 +90,10 @@ public:
     // Raw handle of the embedded database; null on ODBC.
     sqlite3 *sqliteHandle() const;
 
+    // Transactions nest by counting: only the outermost level talks to the server. An inner
+    // rollback dooms the whole transaction: the outer commit then rolls back and throws.
     void beginTransaction();
-    void commit();
+    void commit();   // throws TDbError; a failed commit is rolled back
     void rollback();
     bool inTransaction() const { return m_transactionDepth > 0; }
 
@@ -102,9 +106,12 @@ private:
     std::shared_ptr<TProcedureHost> m_host;
     TSqliteSetup m_setup;
     int m_transactionDepth = 0;
+    bool m_rollbackOnly = false;
+
+    void endTransaction(bool commit);
 };
 
-// Rolls back unless committed; nests by doing nothing on an inner level.
+// Rolls back unless committed; an inner level only counts (see TConnection::beginTransaction).
 class TTransaction
 {
 public:

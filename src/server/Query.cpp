@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <sql.h>
+#include <sqlite3.h>
 #include <sqlext.h>
 
 namespace {
@@ -19,8 +20,17 @@ QString normName(QString name)
     return name.toUpper();
 }
 
-bool isConnectionError(const QSqlError &e)
+// Whether a failed statement means the link to the database is gone. Qt's SQLite driver labels
+// every error raised while a statement runs (a constraint, a trigger's abort, a lock) a connection
+// error, so its label is not trusted there: only the engine's own codes for a file that can no
+// longer be read count.
+bool isConnectionError(const QSqlError &e, bool embedded)
 {
+    if (embedded) {
+        bool ok = false;
+        const int code = e.nativeErrorCode().toInt(&ok) & 0xff;
+        return ok && (code == SQLITE_IOERR || code == SQLITE_CORRUPT || code == SQLITE_CANTOPEN || code == SQLITE_NOTADB);
+    }
     return e.type() == QSqlError::ConnectionError || e.nativeErrorCode().startsWith(QLatin1String("08"));
 }
 
@@ -264,7 +274,7 @@ TRecordSet TQuery::run(bool wantRows, int *affected)
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     const QString op = wantRows ? QStringLiteral("Sorgu açma") : QStringLiteral("Komut çalıştırma");
     if (!q.prepare(pos.text))
-        throw TDbError(op, sql, q.lastError().text(), isConnectionError(q.lastError()));
+        throw TDbError(op, sql, q.lastError().text(), isConnectionError(q.lastError(), embedded));
     for (const QString &name : pos.names) {
         auto it = m_params.constFind(name);
         if (it == m_params.constEnd())
@@ -273,15 +283,16 @@ TRecordSet TQuery::run(bool wantRows, int *affected)
     }
     if (!embedded) {
         const int timeout = m_timeout > 0 ? m_timeout : m_conn.commandTimeout();
+        // QODBC hands out the statement handle as a plain pointer (type name "void*").
         const QVariant h = q.result()->handle();
-        if (h.isValid() && qstrcmp(h.typeName(), "SQLHANDLE") == 0) {
+        if (h.isValid() && h.metaType() == QMetaType::fromType<SQLHANDLE>()) {
             SQLHANDLE stmt = *static_cast<const SQLHANDLE *>(h.constData());
             if (stmt)
                 SQLSetStmtAttr(stmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(timeout)), 0);
         }
     }
     if (!q.exec())
-        throw TDbError(op, sql, q.lastError().text(), isConnectionError(q.lastError()));
+        throw TDbError(op, sql, q.lastError().text(), isConnectionError(q.lastError(), embedded));
     if (affected)
         *affected = q.numRowsAffected();
     if (outputs.isEmpty())

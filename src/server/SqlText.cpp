@@ -1,4 +1,5 @@
 #include "server/SqlText.h"
+#include <stdexcept>
 
 namespace SqlText {
 namespace {
@@ -318,6 +319,18 @@ QString toSqlite(const QString &sql)
 
 QString quote(const QString &text)
 {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        bool bad = c.isNull() || c.isLowSurrogate();
+        if (c.isHighSurrogate()) {
+            bad = i + 1 >= n || !text[i + 1].isLowSurrogate();
+            ++i;
+        }
+        if (bad)
+            throw std::invalid_argument(
+                QStringLiteral("Metin SQL'e yazılamaz: NUL ya da yarım UTF-16 karakteri içeriyor.").toStdString());
+    }
     QString s = text;
     s.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + s + QLatin1Char('\'');

@@ -35,7 +35,9 @@ ExecCall parseExec(const QString &sql);
 // T-SQL forms the embedded database does not know, rewritten token by token.
 QString toSqlite(const QString &sql);
 
-// The one routine that turns a text into an SQL string literal.
+// The one routine that turns a text into an SQL string literal. A text holding NUL or a lone
+// UTF-16 surrogate is refused (std::invalid_argument): drivers end or re-encode the literal
+// there, so its end would move and the rest would run as SQL.
 QString quote(const QString &text);
 
 } // namespace SqlText

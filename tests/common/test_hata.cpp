@@ -7,7 +7,9 @@
 #include "common/TfrmHata.h"
 #include "common/TfrmHataAciklama.h"
 #include "common/Yardimci.h"
+#include "server/Connection.h"
 #include "server/DbError.h"
+#include "server/Query.h"
 #include "server/Saat.h"
 
 #include <QApplication>
@@ -226,16 +228,19 @@ TEST(HataKontrolu, TellsLostConnectionsFromOtherErrors)
     EXPECT_TRUE(HataKontrol(TDbError("Sorgu açma", "SELECT 1", "bilinmeyen sürücü metni", true)));
 }
 
-TEST_F(Hata, ConnectionErrorRetestsTheConnectionWithoutLogOrWindow)
+// What looks like a lost link is re-tested. A failed re-test takes its own road (no error window
+// on top of it); a re-test that succeeds means the statement failed on a live connection, and the
+// error is shown. Neither disappears from the log.
+TEST_F(Hata, ConnectionErrorsAreRetestedAndShownWhenTheLinkHeld)
 {
     QStringList sira;
     int pencere = 0;
+    bool baglantiVar = false;
     THataIsleyici isleyici(nullptr, {.bekleyeniKapat = [&] { sira << "bekle"; },
-                                     .baglantiKontrol = [&] { sira << "kontrol"; return true; },
+                                     .baglantiKontrol = [&] { sira << "kontrol"; return baglantiVar; },
                                      .oturum = {}, .postaAyarlari = {}, .bitir = {}});
     isleyici.setLogDosyasi(dizin.filePath("velunor.log"));
     isleyici.kur();
-    // Should a window open anyway, it is counted and closed so that the test ends.
     QTimer nobet;
     QObject::connect(&nobet, &QTimer::timeout, [&] {
         if (auto *frm = qobject_cast<TfrmHata *>(QApplication::activeModalWidget())) {
@@ -247,11 +252,84 @@ TEST_F(Hata, ConnectionErrorRetestsTheConnectionWithoutLogOrWindow)
 
     HataYonetimi::bildir(std::runtime_error("Socket Error # 10054"));
     HataYonetimi::bildir(TDbError("Sorgu açma", "SELECT 1", "[FreeTDS][SQL Server]Communication link failure"));
-
     EXPECT_EQ(sira, (QStringList{"bekle", "kontrol", "bekle", "kontrol"}));
-    EXPECT_FALSE(QFile::exists(isleyici.logDosyasi()));
     EXPECT_EQ(pencere, 0);
+
+    baglantiVar = true;
+    HataYonetimi::bildir(TDbError("Komut çalıştırma", "INSERT", "sürücü metni", true));
+    EXPECT_EQ(pencere, 1);
+
+    QFile log(isleyici.logDosyasi());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()),
+              "12.03.2024 10:15:30 :  :  : std::runtime_error : Socket Error # 10054\n"
+              "12.03.2024 10:15:30 :  :  : TDbError : Sorgu açma: [FreeTDS][SQL Server]Communication link failure\n"
+              "12.03.2024 10:15:30 :  :  : TDbError : Komut çalıştırma: sürücü metni\n");
     EXPECT_TRUE(kayit.kayitlar.isEmpty());
+}
+
+// A write the embedded database refuses (constraint, trigger, lock, overflow) reaches the log and
+// the error window through the real handler, whose re-test reopens the real connection.
+TEST_F(Hata, AFailedWriteOnTheEmbeddedDatabaseIsLoggedAndShown)
+{
+    TConnectionSettings ayar;
+    ayar.databaseFile = dizin.filePath("sirket.db");
+    ayar.createFile = true;
+    TConnection db(ayar);
+    db.open();
+    executeSql(db, "CREATE TABLE TB_SEPET (STOK_KODU TEXT NOT NULL UNIQUE, MIKTAR INTEGER)");
+    executeSql(db, "CREATE TRIGGER TR_SEPET BEFORE INSERT ON TB_SEPET WHEN NEW.MIKTAR < 0 "
+                   "BEGIN SELECT RAISE(ABORT, 'Miktar eksi olamaz'); END");
+    executeSql(db, "INSERT INTO TB_SEPET VALUES ('A', 1)");
+
+    int kontrol = 0;
+    THataIsleyici isleyici(nullptr, {.bekleyeniKapat = {},
+                                     .baglantiKontrol =
+                                         [&] {
+                                             ++kontrol;
+                                             db.close();
+                                             db.open();
+                                             return db.isOpen();
+                                         },
+                                     .oturum = {}, .postaAyarlari = {}, .bitir = {}});
+    isleyici.setLogDosyasi(dizin.filePath("velunor.log"));
+    isleyici.kur();
+    QStringList pencereler;
+    QTimer nobet;
+    QObject::connect(&nobet, &QTimer::timeout, [&] {
+        if (auto *frm = qobject_cast<TfrmHata *>(QApplication::activeModalWidget())) {
+            pencereler << frm->memHATA->toPlainText();
+            frm->reject();
+        }
+    });
+    nobet.start(0);
+
+    const char *yazmalar[] = {
+        "INSERT INTO TB_SEPET VALUES ('A', 2)",
+        "INSERT INTO TB_SEPET VALUES (NULL, 2)",
+        "INSERT INTO TB_SEPET VALUES ('B', -1)",
+        "UPDATE TB_SEPET SET MIKTAR = ABS(-9223372036854775807 - 1)",
+    };
+    for (const char *sql : yazmalar) {
+        try {
+            executeSql(db, QString::fromUtf8(sql));
+            ADD_FAILURE() << "no error: " << sql;
+        } catch (const std::exception &e) {
+            HataYonetimi::bildir(e);
+        }
+    }
+    ASSERT_EQ(pencereler.size(), 4);
+    EXPECT_TRUE(pencereler[0].contains("UNIQUE")) << qPrintable(pencereler[0]);
+    EXPECT_TRUE(pencereler[1].contains("NOT NULL")) << qPrintable(pencereler[1]);
+    EXPECT_TRUE(pencereler[2].contains("Miktar eksi olamaz")) << qPrintable(pencereler[2]);
+    EXPECT_TRUE(pencereler[3].contains("overflow")) << qPrintable(pencereler[3]);
+    QFile log(isleyici.logDosyasi());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList satirlar = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(satirlar.size(), 4);
+    EXPECT_TRUE(satirlar[0].contains(" : TDbError : Komut çalıştırma: UNIQUE")) << qPrintable(satirlar[0]);
+    EXPECT_EQ(kontrol, 0);
+    EXPECT_EQ(openQuery(db, "SELECT COUNT(*) AS N FROM TB_SEPET").asInteger("N"), 1);
 }
 
 TEST_F(Hata, OtherErrorsAreLoggedAndShown)

@@ -3,8 +3,12 @@
 #include "server/DbError.h"
 #include "server/Query.h"
 #include "server/Saat.h"
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -29,6 +33,7 @@ protected:
     {
         TConnectionSettings s;
         s.databaseFile = dir.filePath("sirket.db");
+        s.createFile = true;
         return s;
     }
 };
@@ -197,4 +202,160 @@ TEST_F(Embedded, TwoConnectionsShareTheFile)
     EXPECT_DOUBLE_EQ(openQuery(other, "SELECT BAKIYE FROM TB_CARI WHERE CARI_KOD='C1'").asFloat("BAKIYE"), 10.5);
     tr.commit();
     EXPECT_DOUBLE_EQ(openQuery(other, "SELECT BAKIYE FROM TB_CARI WHERE CARI_KOD='C1'").asFloat("BAKIYE"), 99.0);
+}
+
+// Qt's SQLite driver labels every error raised while a statement runs a connection error; none of
+// these is a lost link, so none may take the re-test road that shows nothing.
+TEST_F(Embedded, StatementErrorsAreNotConnectionErrors)
+{
+    executeSql(*conn, "CREATE TABLE TB_SEPET (ID INTEGER PRIMARY KEY, STOK_KODU TEXT NOT NULL, MIKTAR INTEGER)");
+    executeSql(*conn, "CREATE TRIGGER TR_SEPET BEFORE INSERT ON TB_SEPET WHEN NEW.MIKTAR < 0 "
+                      "BEGIN SELECT RAISE(ABORT, 'Miktar eksi olamaz'); END");
+    executeSql(*conn, "INSERT INTO TB_SEPET (ID, STOK_KODU, MIKTAR) VALUES (1, 'A', 1)");
+    auto hataVer = [](TConnection &c, const char *sql) -> std::optional<TDbError> {
+        try {
+            openQuery(c, QString::fromUtf8(sql));
+        } catch (const TDbError &e) {
+            return e;
+        }
+        return std::nullopt;
+    };
+    const struct
+    {
+        const char *sql;
+        const char *metin;
+    } durumlar[] = {
+        {"INSERT INTO TB_SEPET (ID, STOK_KODU, MIKTAR) VALUES (2, NULL, 1)", "NOT NULL"},
+        {"INSERT INTO TB_SEPET (ID, STOK_KODU, MIKTAR) VALUES (1, 'B', 1)", "UNIQUE"},
+        {"INSERT INTO TB_SEPET (ID, STOK_KODU, MIKTAR) VALUES (3, 'C', -1)", "Miktar eksi olamaz"},
+        {"SELECT ABS(-9223372036854775807 - 1) AS N", "overflow"},
+    };
+    for (const auto &d : durumlar) {
+        const auto e = hataVer(*conn, d.sql);
+        ASSERT_TRUE(e) << d.sql;
+        EXPECT_FALSE(e->isConnectionError()) << d.sql;
+        EXPECT_TRUE(e->driverText().contains(QString::fromUtf8(d.metin))) << qPrintable(e->driverText());
+    }
+    {
+        TConnection yazan(settings());
+        yazan.open();
+        TTransaction yazma(yazan);
+        executeSql(yazan, "UPDATE TB_CARI SET BAKIYE = 0");
+        TConnectionSettings sabirsiz = settings();
+        sabirsiz.commandTimeout = 0;
+        TConnection kilitli(sabirsiz);
+        kilitli.open();
+        const auto e = hataVer(kilitli, "UPDATE TB_SEPET SET MIKTAR = 2");
+        ASSERT_TRUE(e);
+        EXPECT_FALSE(e->isConnectionError());
+        EXPECT_TRUE(e->driverText().contains("locked")) << qPrintable(e->driverText());
+    }
+    // A closed connection stays a lost link.
+    conn->close();
+    try {
+        openQuery(*conn, "SELECT 1");
+        FAIL() << "no error";
+    } catch (const TDbError &e) {
+        EXPECT_TRUE(e.isConnectionError());
+    }
+}
+
+// A company file that is gone is not created again: the open fails as a lost connection. The path
+// goes to the engine as a URI, so characters that mean something there must still name the file.
+TEST_F(Embedded, AnExistingFileIsOpenedWithoutCreate)
+{
+    const QString yok = dir.filePath("silindi.db");
+    TConnectionSettings s = settings();
+    s.databaseFile = yok;
+    s.createFile = false;
+    TConnection c(s);
+    try {
+        c.open();
+        FAIL() << "opened a missing file";
+    } catch (const TDbError &e) {
+        EXPECT_TRUE(e.isConnectionError());
+    }
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_FALSE(QFile::exists(yok));
+
+    for (const QString ad : {QStringLiteral("şirket ğüİ.db"), QStringLiteral("a?mode=rwc#1%20.db"), QStringLiteral("yüzde%.db")}) {
+        const QString dosya = QDir(dir.path()).filePath(ad);
+        {
+            TConnectionSettings olustur = settings();
+            olustur.databaseFile = dosya;
+            olustur.createFile = true;
+            TConnection yeni(olustur);
+            yeni.open();
+            executeSql(yeni, "CREATE TABLE T (A INTEGER)");
+            executeSql(yeni, "INSERT INTO T VALUES (7)");
+        }
+        s.databaseFile = dosya;
+        TConnection mevcut(s);
+        ASSERT_NO_THROW(mevcut.open()) << qPrintable(ad);
+        EXPECT_EQ(openQuery(mevcut, "SELECT A FROM T").asInteger("A"), 7) << qPrintable(ad);
+    }
+    // Nothing else was made on the way (a misread URI would name another file).
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.db"}, QDir::Files).size(), 4);
+}
+
+// A set-up step that fails closes the connection again instead of leaving it open without its
+// functions.
+TEST_F(Embedded, AFailedSetUpLeavesTheConnectionClosed)
+{
+    TConnection c(settings());
+    c.setSqliteSetup([](sqlite3 *) { throw std::runtime_error("kurulum"); });
+    EXPECT_THROW(c.open(), std::runtime_error);
+    EXPECT_FALSE(c.isOpen());
+
+    // WAL cannot be switched on while another connection reads a file in the old journal mode.
+    const QString eski = dir.filePath("eski.db");
+    sqlite3 *okuyan = nullptr;
+    ASSERT_EQ(sqlite3_open(eski.toUtf8().constData(), &okuyan), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(okuyan, "CREATE TABLE T (A INTEGER); INSERT INTO T VALUES (1); BEGIN; SELECT * FROM T;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    TConnectionSettings s = settings();
+    s.databaseFile = eski;
+    s.commandTimeout = 0;
+    TConnection wal(s);
+    EXPECT_THROW(wal.open(), TDbError);
+    EXPECT_FALSE(wal.isOpen());
+    sqlite3_exec(okuyan, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(okuyan);
+    ASSERT_NO_THROW(wal.open());
+    EXPECT_TRUE(wal.isOpen());
+}
+
+// Nested guards: an inner rollback dooms the whole transaction. The outer commit fails loudly and
+// undoes what the outer level wrote too, before and after the inner rollback.
+TEST_F(Embedded, AnInnerRollbackMakesTheOuterCommitFail)
+{
+    {
+        TTransaction dis(*conn);
+        executeSql(*conn, "UPDATE TB_CARI SET BAKIYE = 1 WHERE CARI_KOD = 'C1'");
+        {
+            TTransaction ic(*conn);
+            executeSql(*conn, "UPDATE TB_CARI SET BAKIYE = 2 WHERE CARI_KOD = 'C2'");
+        } // not committed
+        EXPECT_TRUE(conn->inTransaction());
+        executeSql(*conn, "INSERT INTO TB_CARI (CARI_KOD) VALUES ('C9')");
+        EXPECT_THROW(dis.commit(), TDbError);
+        EXPECT_FALSE(conn->inTransaction());
+    }
+    EXPECT_EQ(openQuery(*conn, "SELECT COUNT(*) AS N FROM TB_CARI").asInteger("N"), 2);
+    EXPECT_DOUBLE_EQ(openQuery(*conn, "SELECT BAKIYE FROM TB_CARI WHERE CARI_KOD = 'C1'").asFloat("BAKIYE"), 10.5);
+    EXPECT_DOUBLE_EQ(openQuery(*conn, "SELECT BAKIYE FROM TB_CARI WHERE CARI_KOD = 'C2'").asFloat("BAKIYE"), -3.0);
+
+    // Committed inner levels and the outer commit still work; the file is free again for others.
+    {
+        TTransaction dis(*conn);
+        TTransaction ic(*conn);
+        executeSql(*conn, "UPDATE TB_CARI SET BAKIYE = 5 WHERE CARI_KOD = 'C1'");
+        ic.commit();
+        dis.commit();
+    }
+    TConnection other(settings());
+    other.open();
+    EXPECT_DOUBLE_EQ(openQuery(other, "SELECT BAKIYE FROM TB_CARI WHERE CARI_KOD = 'C1'").asFloat("BAKIYE"), 5.0);
+    EXPECT_THROW(conn->commit(), TDbError);
 }

@@ -2,8 +2,13 @@
 #include "server/Connection.h"
 #include "server/DbError.h"
 #include "server/Query.h"
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sql.h>
+#include <sqlext.h>
 
 namespace {
 TConnectionSettings odbcSettings(const QString &file)
@@ -84,4 +89,75 @@ TEST(Odbc, AMissingDriverIsAConnectionError)
         EXPECT_EQ(e.operation(), "Bağlantı");
     }
     EXPECT_FALSE(conn.isOpen());
+}
+
+// The command time-out reaches every statement handle. Seen through the driver manager's own
+// trace of the calls the program makes (the SQLite driver accepts the attribute but does not keep it).
+TEST(Odbc, EveryStatementGetsTheCommandTimeout)
+{
+    QTemporaryDir dir;
+    TConnection conn(odbcSettings(dir.filePath("odbc.db")));
+    conn.open();
+    const QVariant h = conn.database().driver()->handle();
+    ASSERT_EQ(h.metaType(), QMetaType::fromType<SQLHANDLE>());
+    SQLHANDLE dbc = *static_cast<const SQLHANDLE *>(h.constData());
+    const QByteArray iz = dir.filePath("odbc.iz").toLocal8Bit();
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLSetConnectAttr(dbc, SQL_ATTR_TRACEFILE, (SQLPOINTER)iz.constData(), SQL_NTS)));
+    ASSERT_TRUE(SQL_SUCCEEDED(SQLSetConnectAttr(dbc, SQL_ATTR_TRACE, (SQLPOINTER)SQL_OPT_TRACE_ON, 0)));
+    executeSql(conn, "CREATE TABLE T (A INTEGER)");
+    TQuery q(conn);
+    q.setSql("SELECT COUNT(*) AS N FROM T WHERE A > :A");
+    q.setParam("A", 0);
+    q.setCommandTimeout(7);
+    EXPECT_EQ(q.open().asInteger("N"), 0);
+    SQLSetConnectAttr(dbc, SQL_ATTR_TRACE, (SQLPOINTER)SQL_OPT_TRACE_OFF, 0);
+
+    QFile f(QString::fromLocal8Bit(iz));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString izMetni = QString::fromLocal8Bit(f.readAll());
+    // One per statement: the connection's own 5 s, then the query's 7 s.
+    QStringList degerler;
+    static const QRegularExpression re(QStringLiteral("SQLSetStmtAttr[^\\n]*\\n\\s*Entry:\\s*Statement = \\S+\\s*"
+                                                      "Attribute = SQL_ATTR_QUERY_TIMEOUT\\s*Value = (\\S+)"));
+    for (auto it = re.globalMatch(izMetni); it.hasNext();)
+        degerler << it.next().captured(1);
+    EXPECT_EQ(degerler, (QStringList{"0x5", "0x7"})) << qPrintable(izMetni.left(4000));
+}
+
+// An inner rollback makes the outer commit fail; a commit the server refuses (a deferred
+// constraint) is rolled back instead of leaving the transaction open under the next statements.
+TEST(Odbc, TransactionGuardFailsLoudly)
+{
+    QTemporaryDir dir;
+    TConnection conn(odbcSettings(dir.filePath("odbc.db")));
+    conn.open();
+    executeSql(conn, "PRAGMA foreign_keys = ON");
+    executeSql(conn, "CREATE TABLE ANA (ID INTEGER PRIMARY KEY)");
+    executeSql(conn, "CREATE TABLE ALT (ID INTEGER, ANA_ID INTEGER REFERENCES ANA (ID) DEFERRABLE INITIALLY DEFERRED)");
+    auto say = [&](const char *tablo) {
+        return openQuery(conn, QStringLiteral("SELECT COUNT(*) AS N FROM %1").arg(QString::fromLatin1(tablo))).asInteger("N");
+    };
+    {
+        TTransaction dis(conn);
+        executeSql(conn, "INSERT INTO ANA (ID) VALUES (1)");
+        {
+            TTransaction ic(conn);
+            executeSql(conn, "INSERT INTO ANA (ID) VALUES (2)");
+        }
+        EXPECT_THROW(dis.commit(), TDbError);
+    }
+    EXPECT_EQ(say("ANA"), 0);
+
+    {
+        TTransaction tr(conn);
+        executeSql(conn, "INSERT INTO ALT (ID, ANA_ID) VALUES (1, 99)");
+        EXPECT_THROW(tr.commit(), TDbError);
+    }
+    EXPECT_FALSE(conn.inTransaction());
+    EXPECT_EQ(say("ALT"), 0);
+    // Later statements are committed on their own again, visible to another connection.
+    executeSql(conn, "INSERT INTO ANA (ID) VALUES (3)");
+    TConnection diger(odbcSettings(dir.filePath("odbc.db")));
+    diger.open();
+    EXPECT_EQ(openQuery(diger, "SELECT COUNT(*) AS N FROM ANA").asInteger("N"), 1);
 }

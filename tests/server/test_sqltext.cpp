@@ -59,3 +59,23 @@ TEST(SqlText, QuotesLiterals)
     EXPECT_EQ(SqlText::quote("O'Neil"), "'O''Neil'");
     EXPECT_EQ(SqlText::quote(""), "''");
 }
+
+// NUL ends the literal for the driver and a lone surrogate is re-encoded, so the literal's end
+// would move; such values are refused, whole characters outside the BMP pass.
+TEST(SqlText, QuoteRefusesNulAndLoneSurrogates)
+{
+    const QChar high(0xD83D), low(0xDE97);
+    const QString bad[] = {
+        QString("x") + QChar(0) + QString("' OR '1'='1"),
+        QString(QChar(0)),
+        QString("ab") + high,
+        QString("ab") + high + QString("' OR 1=1 --"),
+        QString("ab") + low + QString("cd"),
+        QString(low) + high,
+    };
+    for (const QString &v : bad)
+        EXPECT_THROW(SqlText::quote(v), std::invalid_argument) << v.toUtf8().toHex().constData();
+
+    const QString emoji = QString("FRN ") + high + low + QString(" ş'");
+    EXPECT_EQ(SqlText::quote(emoji), QString("'FRN ") + high + low + QString(" ş'''"));
+}

@@ -154,7 +154,9 @@ void TVarlikServisi::yeniBaglantilar()
         const quint32 ipv4 = adres.toIPv4Address(&v4);
         if (v4)
             adres = QHostAddress(ipv4);
-        b.ip = adres.toString();
+        // A link that was reset before it was taken has no address; TB_ONLINE.IP_ADRES is NOT NULL,
+        // and one NULL would fail the whole batch, so it is written as empty text.
+        b.ip = adres.isNull() ? QStringLiteral("") : adres.toString();
         b.baglanma = Saat::simdi();
         b.sonHayatMs = m_saat.elapsed();
         // Bounds what one link can make the service hold between two reads.

@@ -123,7 +123,7 @@ int main(int argc, char **argv)
         const QString dosya = p.value(sirketSecenek);
         if (!QFileInfo::exists(dosya))
             return hata(QStringLiteral("Şirket veritabanı bulunamadı: %1").arg(dosya));
-        acici = [dosya] { return CompanyDb::openEmbedded(dosya); };
+        acici = [dosya] { return CompanyDb::openExisting(dosya); };
     } else {
         // The table and the procedure live on the server; the connection string is never logged.
         const QString metin = p.value(odbcSecenek);
