@@ -114,6 +114,13 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSepetBaglami &baglam, QWidget *parent)
     m_ustForm->addRow(QStringLiteral("Stok Durumu  :"), cmbDurum);
     m_ustForm->addRow(QStringLiteral("Min.Sip. Adedi  :"), minSatir);
     pnlUst->setEnabled(false);
+    // Shown, not edited: the disabled panel keeps the readable colours of the enabled one (the
+    // disabled grey on the warm window colour could hardly be read).
+    QPalette okunur = pnlUst->palette();
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Base,
+                                  QPalette::Button})
+        okunur.setColor(QPalette::Disabled, r, okunur.color(QPalette::Active, r));
+    pnlUst->setPalette(okunur);
 
     // Lower panel: what the user enters.
     pnlAlt = new QWidget(this);

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QMenu>
+#include <QAbstractItemView>
 #include <QSignalBlocker>
 
 #include <QGroupBox>
@@ -35,8 +36,11 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QScrollArea>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,6 +109,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
         auto *l = new QLabel(pnlBanner);
         l->setObjectName(QString::fromLatin1(ad));
         l->setFixedSize(BannerGenislik, BannerYukseklik);
+        l->setScaledContents(true);
         l->setToolTip(QStringLiteral("Detaylar için çift tıklayınız.."));
         l->setPixmap(bannerYeri(QStringLiteral("Kampanyalar ve duyurular burada gösterilir")));
         return l;
@@ -127,6 +132,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     btnBannerIleri = ok("btnBannerIleri", QStyle::SP_ArrowRight, QStringLiteral("İleri"));
     // Banners and the scrolling line show once the company settings ask for them.
     pnlBanner->setVisible(false);
+    pnlBanner->installEventFilter(this);
     yerlesim->addWidget(pnlBanner);
 
     // Legend of the stock states above the criteria.
@@ -285,7 +291,20 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
             altGruplariYukle();
     });
     kriter->addStretch();
-    govde->addWidget(pnlKriter);
+    // Enter in any criterion searches, as it does in the quick-search box.
+    for (QWidget *w : pnlKriter->findChildren<QWidget *>())
+        if (w != edtHizliArama && (qobject_cast<QComboBox *>(w) || qobject_cast<QCheckBox *>(w) ||
+                                   qobject_cast<QLineEdit *>(w)))
+            w->installEventFilter(this);
+    // On a low screen the criteria scroll instead of squeezing their boxes.
+    scrKriter = new QScrollArea(this);
+    scrKriter->setObjectName(QStringLiteral("scrKriter"));
+    scrKriter->setFrameShape(QFrame::NoFrame);
+    scrKriter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrKriter->setWidgetResizable(true);
+    scrKriter->setWidget(pnlKriter);
+    scrKriter->setFixedWidth(pnlKriter->width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    govde->addWidget(scrKriter);
 
     auto *orta = new QVBoxLayout;
     orta->setSpacing(4);
@@ -319,6 +338,12 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
         if (sonuc->widget(i) == oem)
             oemNumaralariGoster();
     });
+    // Shown when the result is only the first rows of a larger match.
+    lblKayitSiniri = new QLabel(sonuc);
+    lblKayitSiniri->setObjectName(QStringLiteral("lblKayitSiniri"));
+    lblKayitSiniri->setStyleSheet(QStringLiteral("color: #8a3b12; font-weight: 600; padding: 0 8px;"));
+    lblKayitSiniri->hide();
+    sonuc->setCornerWidget(lblKayitSiniri, Qt::TopRightCorner);
     orta->addWidget(sonuc, 1);
     govde->addLayout(orta, 1);
 
@@ -348,6 +373,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
             [this](const QModelIndex &i) { urunBilgisiGoster(i.row()); });
     pnlIskonto->setVisible(false);
     govde->addWidget(pnlIskonto);
+
 
     yerlesim->addLayout(govde, 1);
 
@@ -480,6 +506,14 @@ QWidget *TAramaSayfasi::oemSayfasi(QWidget *parent)
     return w;
 }
 
+bool TAramaSayfasi::fiyatKolonuGorunur(const QString &alan) const
+{
+    // A profile may bind the list-price column to another result field.
+    const QString &liste = m_profil.listeFiyatiAlani;
+    const bool listeFiyati = alan.compare(QLatin1String("LISTE_FIAT"), Qt::CaseInsensitive) == 0;
+    return grdAramaModel->visibleColumnOf(listeFiyati && !liste.isEmpty() ? liste : alan) >= 0;
+}
+
 bool TAramaSayfasi::sonucVar() const { return grdAramaModel->rowCount() > 0; }
 
 int TAramaSayfasi::seciliSatir() const
@@ -610,6 +644,14 @@ void TAramaSayfasi::sirketProfiliniUygula()
     menuGuncelle();
 }
 
+void TAramaSayfasi::oturumOgeleriniGoster(const TProgramUser &user)
+{
+    actExcel->setVisible(m_profil.excelGorunur || user.KullaniciTipi == 2);
+    actStokSiparisBakiye->setVisible(user.temsilciMi());
+    actCariSiparisBakiye->setVisible(user.temsilciMi());
+    menuGuncelle();
+}
+
 QLabel *TAramaSayfasi::kriterEtiketi(QWidget *kontrol) const
 {
     return pnlKriter->findChild<QLabel *>(kontrol == cmbMarka ? QStringLiteral("lblTedarikci")
@@ -713,6 +755,9 @@ TAramaKriteri TAramaSayfasi::kriter() const
 {
     TAramaKriteri k;
     k.metin = edtHizliArama->text();
+    // Punctuation alone ("%", "_", "-", "'") gives nothing to match on: no text.
+    if (std::none_of(k.metin.cbegin(), k.metin.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+        k.metin.clear();
     k.marka = cmbMarka->currentText();
     k.aracMarka = cmbAracMarka->currentText();
     k.aracModel = cmbModel->currentText();
@@ -772,6 +817,7 @@ void TAramaSayfasi::bul()
         return;
     }
     grdAramaModel->setRecordSet({});
+    lblKayitSiniri->hide();
     TQuery q(*m_conn);
     AramaKurallari::aramaHazirla(q, prosedur, k, m_sirket, *m_user);
     const TRecordSet r = q.open();
@@ -790,7 +836,14 @@ void TAramaSayfasi::bul()
     }
     if (!r.isEmpty())
         grdArama->setCurrentIndex(grdAramaModel->index(0, 0));
-    AramaKurallari::aramaKaydet(*m_conn, *m_user, AramaKurallari::kisitMetni(k), r.recordCount(),
+    // The search returns its first rows; the total is what it matched (the log keeps that).
+    const qint64 toplam = AramaKurallari::toplamKayit(r);
+    if (toplam > r.recordCount() || (r.fieldIndex(QStringLiteral("TOPLAM_KAYIT")) < 0 &&
+                                     r.recordCount() >= AramaKurallari::EnFazlaSatir)) {
+        lblKayitSiniri->setText(AramaKurallari::kayitSiniriMetni(r.recordCount(), toplam));
+        lblKayitSiniri->show();
+    }
+    AramaKurallari::aramaKaydet(*m_conn, *m_user, AramaKurallari::kisitMetni(k), int(toplam),
                                 aktifDakika ? aktifDakika() : 0);
     if (k.muadil.isEmpty())
         m_gecmis.ekle(TAramaGecmisi::kriterden(k));
@@ -898,6 +951,7 @@ void TAramaSayfasi::altGrup2Yukle()
 
 void TAramaSayfasi::temizle()
 {
+    lblKayitSiniri->hide();
     for (QLineEdit *e : {edtHizliArama, edtMuadil, edtTamamlayici, edtGrupKodu, edtOrjinalKodu})
         e->clear();
     cmbMarka->setCurrentIndex(-1);
@@ -945,6 +999,16 @@ void TAramaSayfasi::urunBilgisiGoster(int row)
 
 bool TAramaSayfasi::eventFilter(QObject *o, QEvent *e)
 {
+    // The arrows stand over the right end of the banner area.
+    if (o == pnlBanner && e->type() == QEvent::Resize) {
+        if (imgBanner->width() >= 250) {
+            const int y = pnlBanner->height() - 26;
+            btnBannerIleri->move(pnlBanner->width() - 40, y);
+            btnBannerGeri->move(pnlBanner->width() - 64, y);
+        }
+        btnBannerGeri->raise();
+        btnBannerIleri->raise();
+    }
     if (o == edtHizliArama && e->type() == QEvent::MouseButtonDblClick) {
         edtHizliArama->selectAll();
         return true;
@@ -972,6 +1036,17 @@ bool TAramaSayfasi::eventFilter(QObject *o, QEvent *e)
             return true;
         }
     }
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() && o != edtHizliArama &&
+        static_cast<QWidget *>(o)->parentWidget() == pnlKriter) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        auto *cmb = qobject_cast<QComboBox *>(o);
+        // An open list takes Enter as its choice.
+        if (enter && k->modifiers() == Qt::NoModifier && !(cmb && cmb->view()->isVisible())) {
+            actBul->trigger();
+            return true;
+        }
+    }
     if (o == lblTedarikci && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
         tedarikciListesi();
@@ -992,6 +1067,15 @@ void TAramaSayfasi::resimGoster()
     const int r = seciliSatir();
     if (r >= 0 && resimAc)
         resimAc(satirAlani(r, QStringLiteral("stok_kodu")), satirAlani(r, QStringLiteral("stok_adi")));
+}
+
+void TAramaSayfasi::resizeEvent(QResizeEvent *e)
+{
+    TCalismaSayfasi::resizeEvent(e);
+    // Banners take at most a fifth of the page's height, keeping their proportions.
+    const int h = qBound(60, height() / 5, BannerYukseklik);
+    for (QLabel *l : {imgBanner, imgBanner2})
+        l->setFixedSize(BannerGenislik * h / BannerYukseklik, h);
 }
 
 void TAramaSayfasi::showEvent(QShowEvent *e)
