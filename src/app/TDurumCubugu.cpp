@@ -8,10 +8,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
-TDurumPaneli::TDurumPaneli(QWidget *parent) : QLabel(parent)
-{
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-}
+TDurumPaneli::TDurumPaneli(bool kisalir, QWidget *parent) : QLabel(parent), m_kisalir(kisalir) {}
 
 void TDurumPaneli::setText(const QString &metin)
 {
@@ -23,6 +20,8 @@ QSize TDurumPaneli::minimumSizeHint() const
 {
     // Room for a few letters and the ellipsis; the rest is given as space allows.
     const QSize s = QLabel::minimumSizeHint();
+    if (!m_kisalir)
+        return sizeHint();
     const int en = fontMetrics().horizontalAdvance(QStringLiteral("Müşt…")) + contentsMargins().left() +
                    contentsMargins().right() + 2 * margin();
     return {qMin(s.width(), en), s.height()};
@@ -48,7 +47,7 @@ TDurumCubugu::TDurumCubugu(QStatusBar *bar)
     // The name and PRG_BILGI take what the others leave; the short panels keep their whole text.
     const int esneklik[6] = {0, 3, 0, 0, 0, 2};
     for (int i = 0; i < 6; ++i) {
-        panel[i] = new TDurumPaneli(bar);
+        panel[i] = new TDurumPaneli(esneklik[i] > 0, bar);
         panel[i]->setObjectName(QStringLiteral("stbPanel%1").arg(i));
         bar->addWidget(panel[i], esneklik[i]);
     }

@@ -4,17 +4,20 @@
 class QStatusBar;
 class TProgramUser;
 
-// A status-bar panel that never cuts its text in the middle of a letter: when there is not room
-// for all of it, it ends in "…" and the whole text is the tooltip.
+// A status-bar panel that never cuts its text in the middle of a letter: a short panel keeps its
+// whole text; a long one (kisalir) ends in "…" when there is not room, the whole text in its tooltip.
 class TDurumPaneli : public QLabel
 {
 public:
-    explicit TDurumPaneli(QWidget *parent = nullptr);
+    explicit TDurumPaneli(bool kisalir, QWidget *parent = nullptr);
     void setText(const QString &metin);
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+
+private:
+    bool m_kisalir;
 };
 
 // The main window's status bar: 0 customer code, 1 name, 2 terminal, 3 price condition,

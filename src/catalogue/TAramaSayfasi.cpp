@@ -37,6 +37,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -392,6 +393,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
             pnlDoviz->yukle(*m_conn, *ayarlar);
     });
     m_isitma.setMaxThreadCount(1);
+    bannerBoyutla();
 }
 
 void TAramaSayfasi::grdAramaMenusu()
@@ -1069,11 +1071,14 @@ void TAramaSayfasi::resimGoster()
         resimAc(satirAlani(r, QStringLiteral("stok_kodu")), satirAlani(r, QStringLiteral("stok_adi")));
 }
 
-void TAramaSayfasi::resizeEvent(QResizeEvent *e)
+void TAramaSayfasi::bannerBoyutla()
 {
-    TCalismaSayfasi::resizeEvent(e);
-    // Banners take at most a fifth of the page's height, keeping their proportions.
-    const int h = qBound(60, height() / 5, BannerYukseklik);
+    // Banners take at most a seventh of the screen's height, keeping their proportions: full
+    // size from 1080 lines up, smaller on a laptop. The screen, not the page, decides, so the
+    // banner never holds the window at a height it once had.
+    const QScreen *ekran = screen();
+    const int satir = ekran ? ekran->availableGeometry().height() : 1080;
+    const int h = qBound(60, satir / 7, BannerYukseklik);
     for (QLabel *l : {imgBanner, imgBanner2})
         l->setFixedSize(BannerGenislik * h / BannerYukseklik, h);
 }
@@ -1081,5 +1086,6 @@ void TAramaSayfasi::resizeEvent(QResizeEvent *e)
 void TAramaSayfasi::showEvent(QShowEvent *e)
 {
     TCalismaSayfasi::showEvent(e);
+    bannerBoyutla();
     hizliAramaOdakla();
 }

@@ -198,7 +198,7 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
+
 
     bool eventFilter(QObject *o, QEvent *e) override;
 
@@ -219,6 +219,7 @@ private:
     QHash<QString, QWidget *> m_lejant;
 
     void sayfayiGoster();
+    void bannerBoyutla();
     void muadilLejantiniGuncelle(bool muadilVarYok);
     void grdAramaMenusu();
     QWidget *oemSayfasi(QWidget *parent);
