@@ -46,6 +46,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <tuple>
 #include <QWheelEvent>
 #include "DemoSirket.h"
 #include "catalogue/TAramaGrid.h"
