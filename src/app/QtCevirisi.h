@@ -1,8 +1,7 @@
 #pragma once
 #include <QLocale>
+#include <QTranslator>
 #include <memory>
-
-class QTranslator;
 
 // Qt's own texts (context menus, file dialogs, the buttons of standard dialogs) in the user's
 // language: qtbase_<language>.qm from Qt's translations folder. A language Qt has no translation
