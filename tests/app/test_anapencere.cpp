@@ -10,6 +10,8 @@
 #include "app/TMusteriSecimi.h"
 #include "app/TfrmListeMain.h"
 #include "app/PencereYerlesimi.h"
+#include "app/TAltBant.h"
+#include "app/TDurumCubugu.h"
 #include "analyses/TPlasiyerSayfasi.h"
 #include "app/metinler.h"
 #include "app/session/MusteriYukle.h"
