@@ -174,12 +174,13 @@ void TfrmListeMain::olustur()
     setObjectName(QStringLiteral("frmListeMain"));
     setWindowTitle(metin::SirketAdi);
     setMinimumSize(1024, 640);
-    // Most of the screen at first; the stored layout may change it.
+    // Most of the screen at first, frame and title bar included (so the status bar stays on a
+    // 720-line screen); the stored layout may change it.
     QSize boyut(1280, 800);
     if (const QScreen *ekran = QGuiApplication::primaryScreen()) {
         const QSize alan = ekran->availableSize();
-        boyut = QSize(qMax(qMin(alan.width(), 1280), alan.width() * 92 / 100),
-                      qMax(qMin(alan.height(), 800), alan.height() * 92 / 100));
+        boyut = QSize(qMin(alan.width() - 8, qMax(1280, alan.width() * 92 / 100)),
+                      qMin(alan.height() - 40, qMax(800, alan.height() * 92 / 100)));
     }
     resize(boyut);
 

@@ -116,11 +116,13 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSepetBaglami &baglam, QWidget *parent)
     pnlUst->setEnabled(false);
     // Shown, not edited: the disabled panel keeps the readable colours of the enabled one (the
     // disabled grey on the warm window colour could hardly be read).
-    QPalette okunur = pnlUst->palette();
-    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Base,
-                                  QPalette::Button})
-        okunur.setColor(QPalette::Disabled, r, okunur.color(QPalette::Active, r));
-    pnlUst->setPalette(okunur);
+    const QPalette p = pnlUst->palette();
+    pnlUst->setStyleSheet(QStringLiteral("QLabel:disabled { color: %1; } "
+                                         "QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled "
+                                         "{ color: %2; background: %3; }")
+                              .arg(p.color(QPalette::Active, QPalette::WindowText).name(),
+                                   p.color(QPalette::Active, QPalette::Text).name(),
+                                   p.color(QPalette::Active, QPalette::Base).name()));
 
     // Lower panel: what the user enters.
     pnlAlt = new QWidget(this);

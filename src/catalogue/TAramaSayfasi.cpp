@@ -126,7 +126,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
         b->setIcon(style()->standardIcon(simge));
         b->setToolTip(ipucu);
         b->setAutoRaise(true);
-        b->setFixedSize(22, 22);
+        b->setFixedSize(24, 24);
         return b;
     };
     btnBannerGeri = ok("btnBannerGeri", QStyle::SP_ArrowLeft, QStringLiteral("Geri"));
@@ -141,7 +141,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     pnlLejant->setObjectName(QStringLiteral("pnlLejant"));
     auto *lejant = new QHBoxLayout(pnlLejant);
     lejant->setContentsMargins(2, 2, 2, 2);
-    lejant->setSpacing(14);
+    lejant->setSpacing(8);
     const struct
     {
         const char *metin;
@@ -183,6 +183,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     lejant->addWidget(m_lblKampanya);
     lejant->addStretch();
     pnlDoviz = new TDovizPaneli(pnlLejant);
+    pnlDoviz->setMinimumWidth(pnlDoviz->sizeHint().width()); // never squeezed over its labels
     lejant->addWidget(pnlDoviz);
     yerlesim->addWidget(pnlLejant);
 
@@ -311,7 +312,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     orta->setSpacing(4);
     ledHaber = new QLabel(this);
     ledHaber->setObjectName(QStringLiteral("ledHaber"));
-    ledHaber->setFixedHeight(30);
+    ledHaber->setFixedHeight(26);
     ledHaber->setIndent(10);
     ledHaber->setText(QStringLiteral("Duyurular burada akar."));
     ledHaber->setVisible(false);
@@ -1003,11 +1004,9 @@ bool TAramaSayfasi::eventFilter(QObject *o, QEvent *e)
 {
     // The arrows stand over the right end of the banner area.
     if (o == pnlBanner && e->type() == QEvent::Resize) {
-        if (imgBanner->width() >= 250) {
-            const int y = pnlBanner->height() - 26;
-            btnBannerIleri->move(pnlBanner->width() - 40, y);
-            btnBannerGeri->move(pnlBanner->width() - 64, y);
-        }
+        const int y = pnlBanner->height() - 28;
+        btnBannerIleri->move(pnlBanner->width() - 40, y);
+        btnBannerGeri->move(pnlBanner->width() - 66, y);
         btnBannerGeri->raise();
         btnBannerIleri->raise();
     }

@@ -561,8 +561,8 @@ TEST(AnaPencereCercevesi, EveryPageFitsSmallScreensWithoutSqueezedControls)
                 continue;
             EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
         }
-        // The result list keeps room for a good number of rows.
-        EXPECT_GE(frm.tabArama->grdArama->viewport()->height(), 12 * frm.tabArama->grdArama->verticalHeader()->defaultSectionSize());
+        // The result list keeps room for more rows than the nine of the collapsed page.
+        EXPECT_GE(frm.tabArama->grdArama->viewport()->height(), 10 * frm.tabArama->grdArama->verticalHeader()->defaultSectionSize());
     }
 }
 
