@@ -580,17 +580,24 @@ struct TArama
 };
 
 // Matching ids: exact code or OEM number first, then code prefixes, then the rest, each in
-// code order.
-std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a)
+// code order; at most EnFazlaSatir of them. `toplam` counts every match, so the user can be told
+// how many the first rows stand for.
+std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a, std::size_t &toplam)
 {
     const TOnbellek &o = a.o;
     std::vector<std::uint32_t> sonuc;
     std::unordered_set<std::uint32_t> alindi;
+    toplam = 0;
+    const auto yeni = [&](std::uint32_t id) {
+        ++toplam;
+        if (sonuc.size() < std::size_t(EnFazlaSatir))
+            sonuc.push_back(id);
+    };
     const auto ekle = [&](std::vector<std::uint32_t> &v) {
         std::sort(v.begin(), v.end());
         for (std::uint32_t id : v)
-            if (sonuc.size() < std::size_t(EnFazlaSatir) && alindi.insert(id).second)
-                sonuc.push_back(id);
+            if (alindi.insert(id).second)
+                yeni(id);
     };
 
     if (!a.butun.empty()) {
@@ -612,11 +619,12 @@ std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a)
         ekle(onek);
     }
 
+    // Ids of the steps below come once each; only those of the exact/prefix step can repeat.
+    const bool tekrarOlabilir = !alindi.empty();
     const auto al = [&](std::uint32_t id) {
-        if (alindi.count(id) || !a.gecer(id) || !a.metinUyar(id))
+        if ((tekrarOlabilir && alindi.count(id)) || !a.gecer(id) || !a.metinUyar(id))
             return;
-        alindi.insert(id);
-        sonuc.push_back(id);
+        yeni(id);
     };
     const std::uint32_t son = o.enBuyukId();
 
@@ -624,8 +632,7 @@ std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a)
         std::vector<std::uint32_t> v(a.kume.begin(), a.kume.end());
         std::sort(v.begin(), v.end());
         for (std::uint32_t id : v)
-            if (sonuc.size() < std::size_t(EnFazlaSatir))
-                al(id);
+            al(id);
         return sonuc;
     }
 
@@ -639,13 +646,13 @@ std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a)
         bellekten = gecen <= 100000;
     }
     if (bellekten) {
-        for (std::uint32_t id = 1; id <= son && sonuc.size() < std::size_t(EnFazlaSatir); ++id)
+        for (std::uint32_t id = 1; id <= son; ++id)
             al(id);
         return sonuc;
     }
     TKomut k(db, "SELECT rowid FROM TB_STOKARAMA_FTS WHERE TB_STOKARAMA_FTS MATCH ? ORDER BY rowid");
     k.bagla(1, std::string_view(fts));
-    while (sonuc.size() < std::size_t(EnFazlaSatir) && k.adim())
+    while (k.adim())
         al(std::uint32_t(k.tam(0)));
     return sonuc;
 }
@@ -705,7 +712,8 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
         }
     }
 
-    const std::vector<std::uint32_t> ids = eslesenler(db, a);
+    std::size_t toplam = 0;
+    const std::vector<std::uint32_t> ids = eslesenler(db, a, toplam);
 
     // Customer: own discount chain, price multiplier and discount condition by brand.
     std::array<double, 3> musteriIsk{0, 0, 0};
@@ -761,7 +769,7 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
         QStringLiteral("oran1"), QStringLiteral("oran2"), QStringLiteral("oran3"), QStringLiteral("oran4"),
         QStringLiteral("ORAN5"), QStringLiteral("ORAN6"), QStringLiteral("ORAN7"), QStringLiteral("netmaliyet"),
         QStringLiteral("KDV_ORANI"), QStringLiteral("KDVNETMALIYET"), QStringLiteral("sizin_fiat"),
-        QStringLiteral("raf_kodu"), QStringLiteral("KISIT")};
+        QStringLiteral("raf_kodu"), QStringLiteral("KISIT"), QStringLiteral("TOPLAM_KAYIT")};
     if (withPicture)
         alanlar.append(QStringLiteral("STOK_IMG"));
     TRecordSet::Builder b(alanlar);
@@ -808,7 +816,7 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
           << kampanya << k.sayi(21) << k.sayi(22) << dovizler.value(k.tam(23)) << liste;
         for (double x : oran)
             r << x;
-        r << net << kdv << kdvli << kdvli * satisCarpani << k.metin(27) << k.tam(28);
+        r << net << kdv << kdvli << kdvli * satisCarpani << k.metin(27) << k.tam(28) << qint64(toplam);
         if (withPicture)
             r << QVariant(); // no picture store in this database
         b.addRow(std::move(r));

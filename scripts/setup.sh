@@ -11,6 +11,7 @@ PACKAGES=(
   poppler-utils
   libxlsxwriter-dev python3-xlrd xlsx2csv
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
+  qt6-translations-l10n
 )
 
 missing=()

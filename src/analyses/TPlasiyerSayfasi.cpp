@@ -1,4 +1,5 @@
 #include "analyses/TPlasiyerSayfasi.h"
+#include "analyses/RaporKolonlari.h"
 #include "basket/TTakipKontrolSayfasi.h"
 #include "catalogue/TAramaSorgulamaSayfasi.h"
 
@@ -17,6 +18,8 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(QWidget *parent) : TCalismaSayfasi("tabPlasiy
         "pgcPlasiyer", {QStringLiteral("Plasiyer Sipariş Analiz"), QStringLiteral("Hareketsiz Stok"),
                         QStringLiteral("Fiyatı Değişen Ürünler")});
     grdPrimView = liste(t, "grdPrimView", &grdPrimModel);
+    grdPrimModel->setColumns(primKolonlari());
+    grdPrimModel->applyWidths(grdPrimView);
     t->addTab(grdPrimView, PrimHesabi);
     for (const QString &b : {QStringLiteral("Marka Satış Analizi"), QStringLiteral("Tahsilat ve İade Analizi")})
         t->addTab(hazirlaniyorSayfasi(b, t), b);
@@ -28,6 +31,8 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(QWidget *parent) : TCalismaSayfasi("tabPlasiy
     tabTakipKontrol = new TTakipKontrolSayfasi(t);
     t->addTab(tabTakipKontrol, TakipKontrol);
     grdPlsSanalPOSView = liste(t, "grdPlsSanalPOSView", &grdPlsSanalPOSModel);
+    grdPlsSanalPOSModel->setColumns(sanalPosKolonlari());
+    grdPlsSanalPOSModel->applyWidths(grdPlsSanalPOSView);
     t->addTab(grdPlsSanalPOSView, SanalPosRaporu);
     t->addTab(hazirlaniyorSayfasi(QStringLiteral("Online Müşteri"), t), QStringLiteral("Online Müşteri"));
     yerlesim->addWidget(t, 1);

@@ -1,4 +1,6 @@
 #include "analyses/TSatisDestekSayfasi.h"
+#include "analyses/RaporKolonlari.h"
+#include "server/Query.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -40,6 +42,8 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     auto *pl = new QVBoxLayout(prim);
     cmbPlsPrim = plasiyerSecimi(prim, "cmbPlsPrim");
     grdPlsPrimView = liste(prim, "grdPlsPrimView", &grdPlsPrimModel);
+    grdPlsPrimModel->setColumns(primKolonlari());
+    grdPlsPrimModel->applyWidths(grdPlsPrimView);
     pl->addWidget(grdPlsPrimView, 1);
     t->addTab(prim, TumPlasiyerPrim);
 
@@ -52,4 +56,19 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     for (const QString &b : {QStringLiteral("BA - BS"), QStringLiteral("İşlemler")})
         t->addTab(hazirlaniyorSayfasi(b, t), b);
     yerlesim->addWidget(t, 1);
+}
+
+void TSatisDestekSayfasi::plasiyerleriDoldur(TConnection &conn)
+{
+    const TRecordSet rs = openQuery(
+        conn, QStringLiteral("SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE ISNULL(PLASIYER_KODU,'') <> '' "
+                             "GROUP BY (PLASIYER_KODU) ORDER BY (PLASIYER_KODU)"));
+    if (rs.isEmpty())
+        return;
+    for (QComboBox *cmb : {cmbPlsPrim, cmbPlasiyer}) {
+        cmb->clear();
+        for (int i = 0; i < rs.recordCount(); ++i)
+            cmb->addItem(rs.cell(i, 1).toString(), rs.cell(i, 0));
+        cmb->setCurrentIndex(-1);
+    }
 }

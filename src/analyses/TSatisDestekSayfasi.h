@@ -2,6 +2,7 @@
 #include "catalogue/TCalismaSayfasi.h"
 
 class QComboBox;
+class TConnection;
 class TGridModel;
 
 // The office users' sales-support page (tabSatisDestek): order approval, order balance work,
@@ -17,6 +18,8 @@ public:
     static const QString TumPlasiyerPrim;  // "Tüm Plasiyer Prim Hesabı"
     static const QString MarkaSatis;       // "Marka Satiş Analizi"
 
+    // The representatives of the customer cards into both representative lists (kept when none).
+    void plasiyerleriDoldur(TConnection &conn);
     QComboBox *cmbPlsPrim = nullptr;       // representative of the company-wide commission
     QComboBox *cmbPlasiyer = nullptr;      // representative of the company-wide brand analysis
     QTableView *grdPlsPrimView = nullptr;

@@ -1,7 +1,13 @@
 #include "app/TfrmListeMain.h"
 #include "app/TfrmPreloader.h"
 #include "app/AnaPencereMetinleri.h"
-#include "app/AnaPencereSimgeleri.h"
+#include "app/AnaPencereAraclari.h"
+#include "app/AnaPencereTema.h"
+#include "app/GridTekerlegi.h"
+#include "app/ModalIzleyici.h"
+#include "app/PencereYerlesimi.h"
+#include "app/TAltBant.h"
+#include "app/TDurumCubugu.h"
 #include "app/TFormArkaplan.h"
 #include "app/TMusteriSecimi.h"
 #include "app/TTemsilciKutusu.h"
@@ -38,36 +44,25 @@
 #include "content/TWebSayfasi.h"
 #include "finance/TFinansSayfasi.h"
 #include "orders/TSiparisSayfasi.h"
-#include "server/Bicim.h"
-#include "server/GridModel.h"
 #include "server/Query.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPushButton>
-#include <QPainter>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QStyleFactory>
-#include <QTableView>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
+#include <algorithm>
 
 // Resources of a static library are registered by name, outside any namespace.
 static void anaPencereKaynaklari()
@@ -77,35 +72,8 @@ static void anaPencereKaynaklari()
 
 namespace {
 
-constexpr int TakipListesiSuresi = 7200000;
-constexpr int ReklamSuresi = 242000;
-constexpr int Reklam2Suresi = 300000;
-constexpr int SiparisOnaySuresi = 60000;
-constexpr int YuruyenYaziSuresi = 30000;
-constexpr int FooterYuksekligi = 54;
+// The window's layout store: a group of QSettings("Velunor", company key).
 const QString YerlesimGrubu = QStringLiteral("frmListeMain");
-
-QString renk(const QColor &c) { return c.name(QColor::HexRgb); }
-
-QString dikey(const QColor &ust, const QColor &alt)
-{
-    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)").arg(renk(ust), renk(alt));
-}
-
-// Stand-in for the footer picture until the pictures come from the server.
-QPixmap footerYeri(int genislik)
-{
-    QPixmap p(qMax(genislik, 200), FooterYuksekligi);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    QLinearGradient lg(0, 0, p.width(), 0);
-    lg.setColorAt(0, QColor(0xf3, 0xe6, 0xcf));
-    lg.setColorAt(1, QColor(0xfb, 0xf6, 0xec));
-    g.fillRect(p.rect(), lg);
-    g.setPen(QColor(0x8a, 0x6a, 0x3c));
-    g.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("Duyuru ve kampanyalarımız burada yer alır."));
-    return p;
-}
 
 } // namespace
 
@@ -130,10 +98,7 @@ TfrmListeMain::TfrmListeMain(TProperties &ayarlar, TProgramUser &kullanici, QWid
     FormCreate();
 }
 
-TfrmListeMain::~TfrmListeMain()
-{
-    qApp->removeEventFilter(this);
-}
+TfrmListeMain::~TfrmListeMain() = default;
 
 void TfrmListeMain::kur(TDataListeModul &dm, TMusteriSecimi &secim, TFormArkaplan *arkaplan, TSifreKasasi *kasa)
 {
@@ -143,22 +108,64 @@ void TfrmListeMain::kur(TDataListeModul &dm, TMusteriSecimi &secim, TFormArkapla
     m_kasa = kasa;
 }
 
-// ---------------------------------------------------------------------------------------------
 // Controls
 
-QAction *TfrmListeMain::dugme(QToolBar *bar, QAction *&a, const char *ad, const QString &metin, const QString &ipucu,
-                              int simge, void (TfrmListeMain::*tiklama)())
+// Top bar: page buttons on the left, the small toolbars and the representative box right; all
+// from the tables of AnaPencereAraclari.
+void TfrmListeMain::aracCubuklari()
 {
-    a = new QAction(anaPencereSimgesi(TAnaSimge(simge)), metin, this);
-    a->setObjectName(QString::fromLatin1(ad));
-    a->setToolTip(ipucu.isEmpty() ? metin : ipucu);
-    bar->addAction(a);
-    if (QWidget *w = bar->widgetForAction(a)) {
-        w->setObjectName(QString::fromLatin1(ad));
-        w->setCursor(Qt::PointingHandCursor);
+    pnlUst = new QWidget(centralWidget());
+    pnlUst->setObjectName(QStringLiteral("pnlUst"));
+    pnlUst->setAttribute(Qt::WA_StyledBackground);
+    for (const TAracCubugu &c : anaPencereCubuklari()) {
+        QToolBar *bar = new QToolBar(pnlUst);
+        bar->setObjectName(QString::fromLatin1(c.ad));
+        bar->setMovable(false);
+        bar->setFloatable(false);
+        bar->setIconSize(QSize(c.simgeBoyu, c.simgeBoyu));
+        bar->setToolButtonStyle(c.stil);
+        this->*c.uye = bar;
     }
-    connect(a, &QAction::triggered, this, tiklama);
-    return a;
+    // The page buttons show which page is up.
+    m_sayfaDugmeleri = new QActionGroup(this);
+    m_sayfaDugmeleri->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const TAracDugmesi &d : anaPencereDugmeleri()) {
+        QToolBar *bar = this->*d.cubuk;
+        auto *a = new QAction(anaPencereSimgesi(d.simge), d.metin, this);
+        a->setObjectName(QString::fromLatin1(d.ad));
+        a->setToolTip(d.ipucu.isEmpty() ? d.metin : d.ipucu);
+        bar->addAction(a);
+        if (QWidget *w = bar->widgetForAction(a)) {
+            w->setObjectName(a->objectName());
+            w->setCursor(Qt::PointingHandCursor);
+        }
+        connect(a, &QAction::triggered, this, d.tiklama);
+        if (d.sayfa) {
+            a->setCheckable(true);
+            m_sayfaDugmeleri->addAction(a);
+        }
+        a->setVisible(!d.gizli);
+        this->*d.uye = a;
+    }
+    auto *ust = new QHBoxLayout(pnlUst);
+    ust->setContentsMargins(6, 4, 6, 4);
+    ust->setSpacing(6);
+    ust->addWidget(tbrMain);
+    ust->addStretch(1);
+    auto *araclar = new QGridLayout;
+    araclar->setContentsMargins(0, 0, 0, 0);
+    araclar->setHorizontalSpacing(4);
+    araclar->setVerticalSpacing(2);
+    araclar->addWidget(RzToolbar1, 0, 0, 1, 3, Qt::AlignRight);
+    araclar->addWidget(RzToolbar2, 1, 0, Qt::AlignRight);
+    araclar->addWidget(RzToolbar3, 1, 1);
+    araclar->addWidget(RzToolbar4, 1, 2);
+    ust->addLayout(araclar);
+    grpTemsilci = new TTemsilciKutusu(RzToolbar8);
+    grpTemsilci->setObjectName(QStringLiteral("grpTemsilci"));
+    m_temsilciEylemi = RzToolbar8->addWidget(grpTemsilci);
+    m_temsilciEylemi->setVisible(false);
+    ust->addWidget(RzToolbar8);
 }
 
 void TfrmListeMain::olustur()
@@ -167,12 +174,13 @@ void TfrmListeMain::olustur()
     setObjectName(QStringLiteral("frmListeMain"));
     setWindowTitle(metin::SirketAdi);
     setMinimumSize(1024, 640);
-    // Most of the screen at first; the stored layout may change it.
+    // Most of the screen at first, frame and title bar included (so the status bar stays on a
+    // 720-line screen); the stored layout may change it.
     QSize boyut(1280, 800);
     if (const QScreen *ekran = QGuiApplication::primaryScreen()) {
         const QSize alan = ekran->availableSize();
-        boyut = QSize(qMax(qMin(alan.width(), 1280), alan.width() * 92 / 100),
-                      qMax(qMin(alan.height(), 800), alan.height() * 92 / 100));
+        boyut = QSize(qMin(alan.width() - 8, qMax(1280, alan.width() * 92 / 100)),
+                      qMin(alan.height() - 40, qMax(800, alan.height() * 92 / 100)));
     }
     resize(boyut);
 
@@ -182,85 +190,7 @@ void TfrmListeMain::olustur()
     auto *dikeyYer = new QVBoxLayout(orta);
     dikeyYer->setContentsMargins(0, 0, 0, 0);
     dikeyYer->setSpacing(0);
-
-    // Top bar: page buttons on the left, the small toolbars and the representative box right.
-    pnlUst = new QWidget(orta);
-    pnlUst->setObjectName(QStringLiteral("pnlUst"));
-    pnlUst->setAttribute(Qt::WA_StyledBackground);
-    auto *ust = new QHBoxLayout(pnlUst);
-    ust->setContentsMargins(6, 4, 6, 4);
-    ust->setSpacing(6);
-    auto arac = [this](QToolBar *&bar, const char *ad, int simge, Qt::ToolButtonStyle stil) {
-        bar = new QToolBar(pnlUst);
-        bar->setObjectName(QString::fromLatin1(ad));
-        bar->setMovable(false);
-        bar->setFloatable(false);
-        bar->setIconSize(QSize(simge, simge));
-        bar->setToolButtonStyle(stil);
-        return bar;
-    };
-    arac(tbrMain, "tbrMain", 32, Qt::ToolButtonTextUnderIcon);
-    using S = TAnaSimge;
-    auto ana = [this](QAction *&a, const char *ad, const QString &m, S s, void (TfrmListeMain::*t)()) {
-        return dugme(tbrMain, a, ad, m, QString(), int(s), t);
-    };
-    ana(btnArama, "btnArama", metin::Arama, S::Arama, &TfrmListeMain::btnAramaClick);
-    ana(btnSepet, "btnSepet", metin::Sepet, S::Sepet, &TfrmListeMain::btnSepetClick);
-    ana(btnSiparis, "btnSiparis", metin::Siparis, S::Siparis, &TfrmListeMain::btnSiparisClick);
-    ana(btnStok, "btnStok", metin::Stok, S::Stok, &TfrmListeMain::btnStokClick);
-    ana(btnFinans, "btnFinans", metin::Finans, S::Finans, &TfrmListeMain::btnFinansClick);
-    ana(btnSanalPos, "btnSanalPos", metin::SanalPos, S::SanalPos, &TfrmListeMain::btnSanalPosClick);
-    ana(btnKatalog, "btnKatalog", metin::Kataloglar, S::Katalog, &TfrmListeMain::btnKatalogClick);
-    ana(btnTaccat, "btnTaccat", metin::Repxpert, S::Repxpert, &TfrmListeMain::btnTaccatClick);
-    ana(btnKampanya, "btnKampanya", metin::Kampanya, S::Kampanya, &TfrmListeMain::btnKampanyaClick);
-    ana(btnOemFiyatlar, "btnOemFiyatlar", metin::OemFiyatlar, S::OemFiyat, &TfrmListeMain::btnOemFiyatlarClick);
-    ana(btnPlasiyer, "btnPlasiyer", metin::Plasiyer, S::Plasiyer, &TfrmListeMain::btnPlasiyerClick);
-    ana(btnSatisDestek, "btnSatisDestek", metin::SatisDestek, S::SatisDestek, &TfrmListeMain::btnSatisDestekClick);
-    ana(btnIstekSikayet, "btnIstekSikayet", metin::IstekOneri, S::IstekOneri, &TfrmListeMain::btnIstekSikayetClick);
-    ust->addWidget(tbrMain);
-    ust->addStretch(1);
-
-    // The page buttons show which page is up.
-    m_sayfaDugmeleri = new QActionGroup(this);
-    m_sayfaDugmeleri->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (QAction *a : {btnArama, btnSepet, btnSiparis, btnStok, btnFinans, btnSanalPos, btnKatalog, btnTaccat,
-                       btnKampanya, btnOemFiyatlar, btnPlasiyer, btnSatisDestek}) {
-        a->setCheckable(true);
-        m_sayfaDugmeleri->addAction(a);
-    }
-    // Hidden at design; the session and the company settings show the others.
-    for (QAction *a : {btnKampanya, btnOemFiyatlar, btnSanalPos, btnTaccat, btnPlasiyer, btnSatisDestek})
-        a->setVisible(false);
-
-    auto *araclar = new QGridLayout;
-    araclar->setContentsMargins(0, 0, 0, 0);
-    araclar->setHorizontalSpacing(4);
-    araclar->setVerticalSpacing(2);
-    arac(RzToolbar1, "RzToolbar1", 18, Qt::ToolButtonTextBesideIcon);
-    dugme(RzToolbar1, btnTakipDenetle, "btnTakipDenetle", metin::TakipListesiDenetle, QString(), int(S::TakipDenetle),
-          &TfrmListeMain::btnTakipDenetleClick);
-    arac(RzToolbar2, "RzToolbar2", 18, Qt::ToolButtonIconOnly);
-    dugme(RzToolbar2, btnVade, "btnVade", QString(), metin::OrtalamaVadeHesabi, int(S::Vade), &TfrmListeMain::btnVadeClick);
-    dugme(RzToolbar2, RzToolButton1, "RzToolButton1", QString(), metin::KisayolTuslari, int(S::Kisayol),
-          &TfrmListeMain::RzToolButton1Click);
-    arac(RzToolbar3, "RzToolbar3", 18, Qt::ToolButtonIconOnly);
-    dugme(RzToolbar3, btnPasswordChange, "btnPasswordChange", QString(), metin::SifreDegistir, int(S::Sifre),
-          &TfrmListeMain::btnPasswordChangeClick);
-    dugme(RzToolbar3, btnRemoteDesktop, "btnRemoteDesktop", QString(), metin::UzaktanYardim, int(S::UzakYardim),
-          &TfrmListeMain::btnRemoteDesktopClick);
-    arac(RzToolbar4, "RzToolbar4", 18, Qt::ToolButtonIconOnly);
-    dugme(RzToolbar4, btnHelp, "btnHelp", QString(), metin::ZeqYazilim, int(S::Yardim), &TfrmListeMain::btnHelpClick);
-    araclar->addWidget(RzToolbar1, 0, 0, 1, 3, Qt::AlignRight);
-    araclar->addWidget(RzToolbar2, 1, 0, Qt::AlignRight);
-    araclar->addWidget(RzToolbar3, 1, 1);
-    araclar->addWidget(RzToolbar4, 1, 2);
-    ust->addLayout(araclar);
-    arac(RzToolbar8, "RzToolbar8", 16, Qt::ToolButtonIconOnly);
-    grpTemsilci = new TTemsilciKutusu(RzToolbar8);
-    grpTemsilci->setObjectName(QStringLiteral("grpTemsilci"));
-    m_temsilciEylemi = RzToolbar8->addWidget(grpTemsilci);
-    m_temsilciEylemi->setVisible(false);
-    ust->addWidget(RzToolbar8);
+    aracCubuklari();
     dikeyYer->addWidget(pnlUst);
 
     pnlMusteriAdi = new QLabel(orta);
@@ -294,145 +224,43 @@ void TfrmListeMain::olustur()
                                                         tabTeccat, tabKatalog, tabPlasiyer, tabSatisDestek,
                                                         TabOemFiyatlar, tabOemWeb})
         pgcWorkArea->addWidget(s);
+    m_sayfaDugmesi = {{tabArama, btnArama},     {tabSepet, btnSepet},         {tabSiparis, btnSiparis},
+                      {tabStok, btnStok},       {tabFinans, btnFinans},       {tabKatalog, btnKatalog},
+                      {tabTeccat, btnTaccat},   {tabKampanya, btnKampanya},   {tabOemWeb, btnOemFiyatlar},
+                      {TabOemFiyatlar, btnOemFiyatlar}, {tabPlasiyer, btnPlasiyer}, {tabSatisDestek, btnSatisDestek}};
     dikeyYer->addWidget(pgcWorkArea, 1);
 
-    // Footer along the bottom; its arrows stand over the picture.
-    pnlFooter = new QWidget(orta);
-    pnlFooter->setObjectName(QStringLiteral("pnlFooter"));
-    pnlFooter->setFixedHeight(FooterYuksekligi);
-    auto *footer = new QHBoxLayout(pnlFooter);
-    footer->setContentsMargins(0, 0, 0, 0);
-    imgFooter = new QLabel(pnlFooter);
-    imgFooter->setObjectName(QStringLiteral("imgFooter"));
-    imgFooter->setToolTip(QStringLiteral("Detaylar için çift tıklayınız.."));
-    imgFooter->setScaledContents(true);
-    imgFooter->setPixmap(footerYeri(1200));
-    imgFooter->setMinimumWidth(1);
-    footer->addWidget(imgFooter);
-    auto ok = [this](QToolButton *&b, const char *ad, Qt::ArrowType yon, const QString &ipucu, int x) {
-        b = new QToolButton(pnlFooter);
-        b->setObjectName(QString::fromLatin1(ad));
-        b->setArrowType(yon);
-        b->setToolTip(ipucu);
-        b->setAutoRaise(true);
-        b->setFixedSize(22, 22);
-        b->move(x, (FooterYuksekligi - 22) / 2);
-    };
-    ok(btnFooterGeri, "btnFooterGeri", Qt::LeftArrow, QStringLiteral("Geri"), 4);
-    ok(btnFooterIleri, "btnFooterIleri", Qt::RightArrow, QStringLiteral("İleri"), 28);
+    pnlFooter = new TAltBant(orta);
     pnlFooter->setVisible(false);
     dikeyYer->addWidget(pnlFooter);
 
-    for (int i = 0; i < 6; ++i) {
-        stbPanel[i] = new QLabel(this);
-        stbPanel[i]->setObjectName(QStringLiteral("stbPanel%1").arg(i));
-        statusBar()->addWidget(stbPanel[i], i == 5 ? 1 : 0);
-    }
-    m_lblDosya = new QLabel(this);
-    m_lblDosya->setObjectName(QStringLiteral("lblSirketDosyasi"));
-    m_lblDosya->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_lblStok = new QLabel(this);
-    m_lblStok->setObjectName(QStringLiteral("lblStokSayisi"));
-    statusBar()->addPermanentWidget(m_lblDosya);
-    statusBar()->addPermanentWidget(m_lblStok);
+    m_durum = std::make_unique<TDurumCubugu>(statusBar());
+    std::copy(std::begin(m_durum->panel), std::end(m_durum->panel), std::begin(stbPanel));
 
-    auto tus = [this](QAction *&a, const char *ad, const QKeySequence &k) {
-        a = new QAction(this);
-        a->setObjectName(QString::fromLatin1(ad));
-        a->setShortcut(k);
+    for (const TKisayol &k : anaPencereKisayollari()) {
+        auto *a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(k.ad));
+        a->setShortcut(k.tus);
         addAction(a);
-        return a;
-    };
-    tus(ackCariSecim, "ackCariSecim", QKeySequence(Qt::CTRL | Qt::Key_1));
-    tus(ackMusteriSepetSecim, "ackMusteriSepetSecim", QKeySequence(Qt::CTRL | Qt::Key_B));
-    tus(ackSepetSecim, "ackSepetSecim", QKeySequence(Qt::CTRL | Qt::Key_M));
-    tus(ackTumSepetSecim, "ackTumSepetSecim", QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(tus(actTemizle, "actTemizle", QKeySequence(Qt::Key_F3)), &QAction::triggered, tabArama,
-            &TAramaSayfasi::temizle);
-    connect(tus(actIskonto, "actIskonto", QKeySequence(Qt::Key_F12)), &QAction::triggered, this,
-            [this] { tabArama->pnlIskonto->setVisible(tabArama->pnlIskonto->isHidden()); });
-    connect(tus(ackHizliArama, "ackHizliArama", QKeySequence(Qt::CTRL | Qt::Key_F)), &QAction::triggered, this,
-            &TfrmListeMain::btnAramaClick);
-    connect(tus(actSepet, "actSepet", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
-            &TfrmListeMain::btnSepetClick);
-    connect(tus(actResim, "actResim", QKeySequence(Qt::CTRL | Qt::Key_R)), &QAction::triggered, tabArama,
-            &TAramaSayfasi::resimGoster);
-    connect(tus(actHesapMakinasi, "actHesapMakinasi", QKeySequence(Qt::CTRL | Qt::Key_H)), &QAction::triggered, this,
-            [this] {
-                TfrmCalculator frm(this);
-                frm.exec();
-            });
-    connect(tus(actFooter, "actFooter", QKeySequence(Qt::Key_F11)), &QAction::triggered, this, [this] {
-        if (m_ayar.FooterIsActive)
-            pnlFooter->setVisible(pnlFooter->isHidden());
-    });
+        if (k.tiklama)
+            connect(a, &QAction::triggered, this, k.tiklama);
+        this->*k.uye = a;
+    }
 
-    auto zamanlayici = [this](QTimer *&t, const char *ad, int sure, void (TfrmListeMain::*isleyici)()) {
-        t = new QTimer(this);
-        t->setObjectName(QString::fromLatin1(ad));
-        t->setInterval(sure);
-        connect(t, &QTimer::timeout, this, isleyici);
-    };
-    zamanlayici(tmrTakipListesi, "tmrTakipListesi", TakipListesiSuresi, &TfrmListeMain::tmrTakipListesiTimer);
-    zamanlayici(tmrReklam, "tmrReklam", ReklamSuresi, &TfrmListeMain::tmrReklamTimer);
-    zamanlayici(tmrReklam2, "tmrReklam2", Reklam2Suresi, &TfrmListeMain::tmrReklam2Timer);
-    zamanlayici(tmrSiparisOnay, "tmrSiparisOnay", SiparisOnaySuresi, &TfrmListeMain::tmrSiparisOnayTimer);
-    zamanlayici(tmrYuruyenYazi, "tmrYuruyenYazi", YuruyenYaziSuresi, &TfrmListeMain::tmrYuruyenYaziTimer);
-    zamanlayici(tmrBanner, "tmrBanner", 10000, &TfrmListeMain::tmrBannerTimer);
-    zamanlayici(tmrFooter, "tmrFooter", 10000, &TfrmListeMain::tmrFooterTimer);
-    zamanlayici(tmrAktif, "tmrAktif", 1000, &TfrmListeMain::tmrAktifTimer);
+    for (const TZamanlayici &z : anaPencereZamanlayicilari()) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QString::fromLatin1(z.ad));
+        t->setInterval(z.sure);
+        connect(t, &QTimer::timeout, this, z.tiklama);
+        this->*z.uye = t;
+    }
 
     connect(&TBildirim::ornek(), &TBildirim::siparisBakiyeleriBulundu, this, &TfrmListeMain::siparisBakiyeleriniGoster);
 
     sayfaGoster(tabArama);
 }
 
-// ---------------------------------------------------------------------------------------------
 // Creation
-
-QVector<TGridColumn> TfrmListeMain::primKolonlari()
-{
-    const QString para = QStringLiteral(",0.00 TL;-,0.00 TL");
-    auto kolon = [](const char *baslik, const char *alan, int genislik, const QString &bicim = QString()) {
-        TGridColumn k;
-        k.caption = QString::fromUtf8(baslik);
-        k.field = QString::fromLatin1(alan);
-        k.width = genislik;
-        k.format = bicim;
-        return k;
-    };
-    QVector<TGridColumn> k{kolon("Tipi", "TIPI", 100),           kolon("Belge No", "BELGE_NO", 100),
-                           kolon("Tarih", "TARIH", 100),         kolon("Cari Kod", "CARI_KOD", 100),
-                           kolon("Cari İsim", "CARI_ISIM", 250), kolon("Açıklama", "ACIKLAMA", 150),
-                           kolon("Tutar", "TUTAR", 100, para),   kolon("Prim", "PRIM", 100, para)};
-    for (TGridColumn &c : k) {
-        if (c.field == QLatin1String("TUTAR") || c.field == QLatin1String("PRIM")) {
-            c.footer = TFooterKind::Sum;
-            c.footerFormat = QStringLiteral("#,###.##");
-        }
-    }
-    return k;
-}
-
-QVector<TGridColumn> TfrmListeMain::sanalPosKolonlari()
-{
-    auto kolon = [](const char *baslik, const char *alan, int genislik) {
-        TGridColumn k;
-        k.caption = QString::fromUtf8(baslik);
-        k.field = QString::fromLatin1(alan);
-        k.width = genislik;
-        return k;
-    };
-    QVector<TGridColumn> k{kolon("Cari Kod", "cari_kod", 100),      kolon("Cari İsim", "cari_isim", 300),
-                           kolon("Plasiyer", "PLASIYER_KODU", 100), kolon("Tarih", "ISLEMTARIHI", 140),
-                           kolon("Banka", "BANKAADI", 120),         kolon("Taksit", "TAKSITSAYISI", 40),
-                           kolon("Kart Sahibi", "KARTUZERINDEKIISIM", 100), kolon("3D", "IS3D", 40),
-                           kolon("Tutar", "TUTAR", 80)};
-    k.last().format = QStringLiteral(",0.00 TL;-,0.00 TL");
-    k.last().footer = TFooterKind::Sum;
-    k.last().footerFormat = QStringLiteral("#,###.##");
-    return k;
-}
 
 void TfrmListeMain::FormCreate()
 {
@@ -443,85 +271,19 @@ void TfrmListeMain::FormCreate()
         else
             DeactivePrg();
     });
-    tabSatisDestek->grdPlsPrimModel->setColumns(primKolonlari());
-    tabSatisDestek->grdPlsPrimModel->applyWidths(tabSatisDestek->grdPlsPrimView);
-    tabPlasiyer->grdPrimModel->setColumns(primKolonlari());
-    tabPlasiyer->grdPrimModel->applyWidths(tabPlasiyer->grdPrimView);
-    tabPlasiyer->grdPlsSanalPOSModel->setColumns(sanalPosKolonlari());
-    tabPlasiyer->grdPlsSanalPOSModel->applyWidths(tabPlasiyer->grdPlsSanalPOSView);
-    // Wheel over grids and modal windows anywhere are seen here.
-    qApp->installEventFilter(this);
+    // Modal windows anywhere dim the screen; the wheel over the window's grids steps by lines.
+    m_modalIzleyici = new TModalIzleyici(this, [this](QWidget *d) { ModalBegin(d); }, [this] { ModalEnd(); });
+    qApp->installEventFilter(m_modalIzleyici);
+    qApp->installEventFilter(new TGridTekerlegi(this));
     yerlesimiOku();
 }
 
 void TfrmListeMain::temaUygula()
 {
     const TProperties &p = *m_ayarlar;
-    // One skin for the whole application: Fusion takes the palette's colours everywhere.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, p.P_FormColor);
-    pal.setColor(QPalette::WindowText, p.P_FormTextColor);
-    pal.setColor(QPalette::Text, p.P_FormTextColor);
-    pal.setColor(QPalette::Base, p.P_GridFirstColor);
-    pal.setColor(QPalette::AlternateBase, p.P_GridNextColor);
-    pal.setColor(QPalette::Highlight, p.P_GridActiveColor);
-    pal.setColor(QPalette::HighlightedText, p.P_GridActiveTextColor);
-    pal.setColor(QPalette::Button, p.P_FormColor.lighter(103));
-    setPalette(pal);
-
-    const QColor kenar = p.P_TopBarButtonColorStop.darker(160);
-    const QString dugmeler = QStringLiteral("#tbrMain QToolButton, #RzToolbar1 QToolButton, #RzToolbar2 QToolButton, "
-                                            "#RzToolbar3 QToolButton, #RzToolbar4 QToolButton");
-    auto secici = [&dugmeler](const char *durum) {
-        QStringList s = dugmeler.split(QStringLiteral(", "));
-        for (QString &x : s)
-            x += QString::fromLatin1(durum);
-        return s.join(QStringLiteral(", "));
-    };
-    QString css;
-    css += QStringLiteral("#pnlUst { background: %1; border-bottom: 1px solid %2; }\n")
-               .arg(dikey(p.P_TopBarColorStart, p.P_TopBarColorStop), renk(p.P_TopBarColorStart));
-    // The toolbars share the top bar's gradient.
-    css += QStringLiteral("#tbrMain, #RzToolbar1, #RzToolbar2, #RzToolbar3, #RzToolbar4, #RzToolbar8 "
-                          "{ background: transparent; border: none; spacing: 4px; }\n");
-    css += dugmeler + QStringLiteral(" { color: %1; background: %2; border: 1px solid %3; border-radius: 5px; "
-                                     "padding: 3px 5px; margin: 1px; }\n")
-                          .arg(renk(p.P_TopBarTextColor), dikey(p.P_TopBarButtonColorStart, p.P_TopBarButtonColorStop),
-                               renk(kenar));
-    css += QStringLiteral("#tbrMain QToolButton { min-width: 64px; font-weight: 600; }\n");
-    css += secici(":hover") + QStringLiteral(" { background: %1; }\n")
-                                  .arg(dikey(p.P_TopBarButtonColorStart.lighter(106),
-                                             p.P_TopBarButtonColorStop.lighter(112)));
-    css += secici(":pressed") + QStringLiteral(", ") + secici(":checked") +
-           QStringLiteral(" { background: %1; border: 1px solid %2; }\n")
-               .arg(dikey(p.P_TopBarButtonColorStop, p.P_TopBarButtonColorStart), renk(kenar.darker(130)));
-    css += QStringLiteral("#pnlMusteriAdi { background: %1; color: %2; border-bottom: 1px solid %3; padding: 3px 12px; }\n")
-               .arg(dikey(p.P_NameBarColorStar, p.P_NameBarColorStop), renk(p.P_NameBarTextColor),
-                    renk(p.P_NameBarColorStop.darker(130)));
-    // Grids: header, first and second row, selected row.
-    css += QStringLiteral("QTableView { background: %1; alternate-background-color: %2; selection-background-color: %3; "
-                          "selection-color: %4; gridline-color: #d9ccb4; }\n")
-               .arg(renk(p.P_GridFirstColor), renk(p.P_GridNextColor), renk(p.P_GridActiveColor),
-                    renk(p.P_GridActiveTextColor));
-    css += QStringLiteral("QHeaderView::section { color: %1; background: %2; border: none; "
-                          "border-right: 1px solid #d6c6a8; border-bottom: 1px solid #c9b48f; padding: 4px 6px; "
-                          "font-weight: 600; }\n")
-               .arg(renk(p.P_HeaderTextColor), dikey(QColor(0xfc, 0xf8, 0xf1), QColor(0xec, 0xe0, 0xca)));
-    // The focused editor.
-    css += QStringLiteral("QLineEdit:focus, QComboBox:focus, QAbstractSpinBox:focus, QPlainTextEdit:focus, "
-                          "QTextEdit:focus { background: %1; }\n")
-               .arg(renk(p.P_ComponentsFocusColor));
-    css += QStringLiteral("#ledHaber { background: #2b1d0a; color: #ffcf70; border-radius: 3px; font-weight: 600; }\n");
-    css += QStringLiteral("#pnlFooter { background: %1; border-top: 1px solid %2; }\n")
-               .arg(renk(p.P_FormColor), renk(p.P_NameBarColorStop));
-    css += QStringLiteral("QStatusBar { background: %1; } QStatusBar::item { border: none; } "
-                          "QStatusBar QLabel { padding: 1px 8px; border-right: 1px solid #cdbb9a; }\n")
-               .arg(dikey(QColor(0xf7, 0xf1, 0xe6), QColor(0xe6, 0xd9, 0xc1)));
-    css += QStringLiteral("#lblSayfaBaslik { color: %1; }\n").arg(renk(p.P_NameBarTextColor));
-    setStyleSheet(css);
+    AnaPencereTema::fusionKur();
+    setPalette(AnaPencereTema::palet(p, palette()));
+    setStyleSheet(AnaPencereTema::stil(p));
     tabArama->setKampanyaRengi(p.P_GridKmpColor);
     grpTemsilci->arkaPlanRengi(p.P_TopBarColorStart);
 }
@@ -534,6 +296,7 @@ void TfrmListeMain::yerlesimiOku()
     const QByteArray geometri = depo.value(QStringLiteral("geometry")).toByteArray();
     if (!geometri.isEmpty())
         restoreGeometry(geometri);
+    PencereYerlesimi::oku(depo, this);
     Q_EMIT TBildirim::ornek().yerlesimOkunsun(&depo);
     depo.endGroup();
 }
@@ -543,12 +306,12 @@ void TfrmListeMain::yerlesimiYaz()
     QSettings depo(QStringLiteral("Velunor"), m_ayarlar->CompanyBr);
     depo.beginGroup(YerlesimGrubu);
     depo.setValue(QStringLiteral("geometry"), saveGeometry());
+    PencereYerlesimi::yaz(depo, this);
     Q_EMIT TBildirim::ornek().yerlesimYazilsin(&depo);
     depo.endGroup();
     depo.sync();
 }
 
-// ---------------------------------------------------------------------------------------------
 // Start-up
 
 bool TfrmListeMain::FormShow()
@@ -565,7 +328,7 @@ bool TfrmListeMain::FormShow()
     else
         ProgramClose();
     // In every case: modal windows dim the screen from now on.
-    m_modalIzleme = true;
+    m_modalIzleyici->acik = true;
     return devam;
 }
 
@@ -602,7 +365,7 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
     sirketAyarlariniOku();
     tabArama->grdAramaModel->setMuadilVarYok(m_ayarlar->MuadilVarYok);
     Q_EMIT b.aramaGridiHazirlansin();
-    temsilciListeleriniDoldur();
+    tabSatisDestek->plasiyerleriDoldur(m_dm->dbSirket());
     AppUserKontrol();
     Q_EMIT b.aramaListeleriIstendi();
     tmrTakipListesi->start();
@@ -687,12 +450,7 @@ bool TfrmListeMain::SepeteEkle(const QString &stokKodu, const QString &gonderimY
     b.ayar = &m_ayar;
     b.stok = m_stok.get();
     // The dialog's price rows follow the search grid's price columns.
-    b.kolonGorunur = [this](const QString &alan) {
-        // A profile may bind the list-price column to another result field.
-        const QString &liste = tabArama->profil().listeFiyatiAlani;
-        const bool listeFiyati = alan.compare(QLatin1String("LISTE_FIAT"), Qt::CaseInsensitive) == 0;
-        return tabArama->grdAramaModel->visibleColumnOf(listeFiyati && !liste.isEmpty() ? liste : alan) >= 0;
-    };
+    b.kolonGorunur = [this](const QString &alan) { return tabArama->fiyatKolonuGorunur(alan); };
     b.resimIstendi = [this](const QString &kod, const QString &ad) {
         if (tabArama->resimAc)
             tabArama->resimAc(kod, ad);
@@ -760,29 +518,14 @@ void TfrmListeMain::sirketAyarlariniOku()
         if (m_secim)
             m_secim->CokluCari = m_ayarlar->CokluCari;
     }
-    // By session: the pages and timers of office users and representatives. Their export menu
-    // items and extra columns come with the lists that carry them.
+    // By session: the pages, timers and menu items of office users and representatives.
     if (m_kullanici->KullaniciTipi == 2)
         tmrSiparisOnay->start();
     btnSatisDestek->setVisible(m_kullanici->KullaniciTipi == 2);
     btnPlasiyer->setVisible(m_kullanici->temsilciMi());
+    tabSiparis->btnSiparisIslem->setVisible(m_kullanici->temsilciMi());
+    tabArama->oturumOgeleriniGoster(*m_kullanici);
     temsilciKutusunuDoldur();
-}
-
-void TfrmListeMain::temsilciListeleriniDoldur()
-{
-    const TRecordSet rs = openQuery(
-        m_dm->dbSirket(),
-        QStringLiteral("SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE ISNULL(PLASIYER_KODU,'') <> '' "
-                       "GROUP BY (PLASIYER_KODU) ORDER BY (PLASIYER_KODU)"));
-    if (rs.isEmpty())
-        return;
-    for (QComboBox *cmb : {tabSatisDestek->cmbPlsPrim, tabSatisDestek->cmbPlasiyer}) {
-        cmb->clear();
-        for (int i = 0; i < rs.recordCount(); ++i)
-            cmb->addItem(rs.cell(i, 1).toString(), rs.cell(i, 0));
-        cmb->setCurrentIndex(-1);
-    }
 }
 
 void TfrmListeMain::temsilciKutusunuDoldur()
@@ -803,7 +546,6 @@ void TfrmListeMain::kilitUyarilari()
     }
 }
 
-// ---------------------------------------------------------------------------------------------
 // Closing
 
 bool TfrmListeMain::FormCloseQuery()
@@ -851,26 +593,20 @@ void TfrmListeMain::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-// ---------------------------------------------------------------------------------------------
 // Status and name bar
+
+QLabel *TfrmListeMain::lblStokSayisi() const { return m_durum->lblStok; }
 
 void TfrmListeMain::sirketBilgisiGoster(const QString &dosya, qint64 stokSayisi)
 {
-    m_lblDosya->setText(QStringLiteral("Şirket: %1").arg(QDir::toNativeSeparators(dosya)));
-    m_lblDosya->setToolTip(QDir::toNativeSeparators(dosya));
-    m_lblStok->setText(stokSayisi < 0 ? QStringLiteral("Stok sayısı: -")
-                                      : QStringLiteral("Stok sayısı: %1").arg(QLocale().toString(stokSayisi)));
+    m_durum->sirketGoster(dosya, stokSayisi);
 }
 
 void TfrmListeMain::musteriGoster(const TProgramUser &k)
 {
     // Whether the name bar shows at all is the company's choice (MUSTERIISIM).
     pnlMusteriAdi->setText(k.Cariisim);
-    stbPanel[0]->setText(QStringLiteral("Cari Kodu : ") + k.CariKodu);
-    stbPanel[1]->setText(QStringLiteral("Müşteri Ünvanı : ") + k.Cariisim);
-    stbPanel[2]->setText(QStringLiteral("Terminal No: ") + QString::number(k.TerninalNo));
-    stbPanel[3]->setText(QStringLiteral("K1 : ") + k.KosulKodu);
-    stbPanel[4]->setText(QStringLiteral("Tel: ") + k.CariTel);
+    m_durum->musteriGoster(k);
 }
 
 void TfrmListeMain::PopupMessage(const QString &sMessage, int iCount)
@@ -882,7 +618,6 @@ void TfrmListeMain::PopupMessage(const QString &sMessage, int iCount)
     });
 }
 
-// ---------------------------------------------------------------------------------------------
 // Toolbar
 
 void TfrmListeMain::sayfaGoster(QWidget *sayfa)
@@ -895,30 +630,9 @@ void TfrmListeMain::sayfaGoster(QWidget *sayfa)
 void TfrmListeMain::dugmeleriEsle()
 {
     QWidget *s = pgcWorkArea->currentWidget();
-    QAction *a = nullptr;
-    if (s == tabArama)
-        a = btnArama;
-    else if (s == tabSepet)
-        a = btnSepet;
-    else if (s == tabSiparis)
-        a = btnSiparis;
-    else if (s == tabStok)
-        a = btnStok;
-    else if (s == tabFinans)
-        a = tabFinans->aktifAltSayfa().startsWith(TFinansSayfasi::SanalPos) && btnSanalPos->isVisible() ? btnSanalPos
-                                                                                                         : btnFinans;
-    else if (s == tabKatalog)
-        a = btnKatalog;
-    else if (s == tabTeccat)
-        a = btnTaccat;
-    else if (s == tabKampanya)
-        a = btnKampanya;
-    else if (s == tabOemWeb || s == TabOemFiyatlar)
-        a = btnOemFiyatlar;
-    else if (s == tabPlasiyer)
-        a = btnPlasiyer;
-    else if (s == tabSatisDestek)
-        a = btnSatisDestek;
+    QAction *a = m_sayfaDugmesi.value(s);
+    if (s == tabFinans && tabFinans->aktifAltSayfa().startsWith(TFinansSayfasi::SanalPos) && btnSanalPos->isVisible())
+        a = btnSanalPos;
     for (QAction *x : m_sayfaDugmeleri->actions())
         x->setChecked(x == a);
 }
@@ -1008,6 +722,22 @@ void TfrmListeMain::RzToolButton1Click()
     frm.exec();
 }
 
+void TfrmListeMain::actTemizleClick() { tabArama->temizle(); }
+void TfrmListeMain::actIskontoClick() { tabArama->pnlIskonto->setVisible(tabArama->pnlIskonto->isHidden()); }
+void TfrmListeMain::actResimClick() { tabArama->resimGoster(); }
+
+void TfrmListeMain::actHesapMakinasiClick()
+{
+    TfrmCalculator frm(this);
+    frm.exec();
+}
+
+void TfrmListeMain::actFooterClick()
+{
+    if (m_ayar.FooterIsActive)
+        pnlFooter->setVisible(pnlFooter->isHidden());
+}
+
 void TfrmListeMain::btnVadeClick() { Q_EMIT TBildirim::ornek().vadeHesabiIstendi(); }
 
 void TfrmListeMain::siparisBakiyeleriniGoster()
@@ -1016,7 +746,6 @@ void TfrmListeMain::siparisBakiyeleriniGoster()
     btnSiparis->trigger();
 }
 
-// ---------------------------------------------------------------------------------------------
 // Timers: the work is the features'.
 
 void TfrmListeMain::tmrTakipListesiTimer() { Q_EMIT TBildirim::ornek().takipListesiDenetlensin(); }
@@ -1028,18 +757,12 @@ void TfrmListeMain::tmrBannerTimer() { Q_EMIT TBildirim::ornek().bannerZamani();
 void TfrmListeMain::tmrFooterTimer() { Q_EMIT TBildirim::ornek().footerZamani(); }
 void TfrmListeMain::tmrAktifTimer() { ++m_aktifSaniye; }
 
+// A clock time: after a day it starts again, as the minutes sent with the searches do.
 QString TfrmListeMain::aktifSure() const
 {
-    // A clock time: after a day it starts again, as the minutes sent with the searches do.
-    const QTime t = QTime(0, 0).addSecs(m_aktifSaniye % 86400);
-    return Bicim::formatDateTime(QStringLiteral("hh:nn:ss"), QDateTime(QDate(2000, 1, 1), t));
+    return QTime(0, 0).addSecs(m_aktifSaniye % 86400).toString(QStringLiteral("hh:mm:ss"));
 }
-
-int TfrmListeMain::aktifDakika() const
-{
-    const int s = m_aktifSaniye % 86400;
-    return (s / 3600) * 60 + (s % 3600) / 60;
-}
+int TfrmListeMain::aktifDakika() const { return m_aktifSaniye % 86400 / 60; }
 
 void TfrmListeMain::ActivePrg()
 {
@@ -1054,8 +777,7 @@ void TfrmListeMain::DeactivePrg()
     tmrAktif->stop();
 }
 
-// ---------------------------------------------------------------------------------------------
-// Modal windows, wheel, resize
+// Modal windows
 
 void TfrmListeMain::ModalBegin(QWidget *pencere)
 {
@@ -1068,100 +790,10 @@ void TfrmListeMain::ModalBegin(QWidget *pencere)
     }
 }
 
+void TfrmListeMain::setModalIzleme(bool acik) { m_modalIzleyici->acik = acik; }
+
 void TfrmListeMain::ModalEnd()
 {
     if (m_arkaplan && m_arkaplan->isVisible())
         m_arkaplan->gizle();
-}
-
-void TfrmListeMain::modalDegisti(QDialog *d, bool acildi)
-{
-    m_modaller.removeAll(nullptr);
-    if (acildi) {
-        if (m_modaller.contains(d))
-            return;
-        m_modaller.append(d);
-        ModalBegin(d);
-    } else {
-        if (!m_modaller.removeAll(d))
-            return;
-        if (m_modaller.isEmpty())
-            ModalEnd();
-    }
-}
-
-bool TfrmListeMain::FormMouseWheel(QObject *o, QWheelEvent *e)
-{
-    auto *alan = qobject_cast<QWidget *>(o);
-    auto *grid = alan ? qobject_cast<QTableView *>(alan->parentWidget()) : nullptr;
-    if (!grid || grid->viewport() != alan || grid->window() != this)
-        return false;
-    const QPoint d = e->angleDelta();
-    if (d.y() == 0 && d.x() != 0)
-        return false; // sideways: as usual
-    int adim = 0;     // lines, positive up
-    if (d.y() == 0) {
-        adim = -1;
-    } else {
-        // One line per notch; the small steps of a touchpad add up to one.
-        m_tekerBirikimi += d.y();
-        adim = m_tekerBirikimi / 120;
-        m_tekerBirikimi %= 120;
-    }
-    QScrollBar *sb = grid->verticalScrollBar();
-    for (int i = 0; i < qAbs(adim); ++i)
-        sb->triggerAction(adim > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
-    e->accept();
-    return true;
-}
-
-bool TfrmListeMain::eventFilter(QObject *o, QEvent *e)
-{
-    switch (e->type()) {
-    case QEvent::Show:
-    case QEvent::Hide:
-        if (m_modalIzleme && o->isWidgetType()) {
-            auto *d = qobject_cast<QDialog *>(o);
-            if (d && d->isWindow() && d->isModal())
-                modalDegisti(d, e->type() == QEvent::Show);
-        }
-        break;
-    case QEvent::Wheel:
-        if (FormMouseWheel(o, static_cast<QWheelEvent *>(e)))
-            return true;
-        break;
-    case QEvent::Resize:
-        if (o == tabArama->pnlBanner || o == pnlFooter)
-            FormResize();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(o, e);
-}
-
-void TfrmListeMain::resizeEvent(QResizeEvent *e)
-{
-    QMainWindow::resizeEvent(e);
-    FormResize();
-}
-
-void TfrmListeMain::FormResize()
-{
-    QWidget *banner = tabArama->pnlBanner;
-    if (tabArama->imgBanner->width() >= 250) {
-        const int y = banner->height() - 26;
-        tabArama->btnBannerIleri->move(banner->width() - 40, y);
-        tabArama->btnBannerGeri->move(banner->width() - 64, y);
-    }
-    // The picture fills the footer; the footer's width counts, its own is laid out only afterwards.
-    if (pnlFooter->width() >= 900) {
-        const int y = (pnlFooter->height() - btnFooterGeri->height()) / 2;
-        btnFooterGeri->move(pnlFooter->width() - 64, y);
-        btnFooterIleri->move(pnlFooter->width() - 40, y);
-    }
-    btnFooterGeri->raise();
-    btnFooterIleri->raise();
-    tabArama->btnBannerGeri->raise();
-    tabArama->btnBannerIleri->raise();
 }

@@ -3,6 +3,7 @@
 #include "app/session/TAyar.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -18,8 +19,10 @@ class QStackedWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class QWheelEvent;
-struct TGridColumn;
+class TAltBant;
+class TDurumCubugu;
+class TDurumPaneli;
+class TModalIzleyici;
 class TAramaSayfasi;
 class TDataListeModul;
 class TFinansSayfasi;
@@ -98,10 +101,6 @@ public:
     // The current-stock object (after login).
     TStok *stok() const { return m_stok.get(); }
 
-    // Column definitions of the report grids, built at creation.
-    static QVector<TGridColumn> primKolonlari();
-    static QVector<TGridColumn> sanalPosKolonlari();
-
     // Toolbars and their buttons.
     QWidget *pnlUst = nullptr;
     QToolBar *tbrMain = nullptr;
@@ -146,13 +145,10 @@ public:
     TOemFiyatlarSayfasi *TabOemFiyatlar = nullptr;
     TWebSayfasi *tabOemWeb = nullptr;
 
-    QWidget *pnlFooter = nullptr;
-    QLabel *imgFooter = nullptr;
-    QToolButton *btnFooterGeri = nullptr;
-    QToolButton *btnFooterIleri = nullptr;
+    TAltBant *pnlFooter = nullptr;
 
     // Status bar: 0 customer code, 1 name, 2 terminal, 3 price condition, 4 telephone, 5 PRG_BILGI.
-    QLabel *stbPanel[6] = {};
+    TDurumPaneli *stbPanel[6] = {};
 
     QTimer *tmrTakipListesi = nullptr;
     QTimer *tmrReklam = nullptr;
@@ -177,8 +173,7 @@ public:
     QAction *actHesapMakinasi = nullptr; // Ctrl+H
     QAction *actFooter = nullptr;        // F11
 
-    QLabel *lblSirketDosyasi() const { return m_lblDosya; }
-    QLabel *lblStokSayisi() const { return m_lblStok; }
+    QLabel *lblStokSayisi() const;
 
 public Q_SLOTS:
     void btnSepetClick();
@@ -200,6 +195,11 @@ public Q_SLOTS:
     void btnTakipDenetleClick();
     void RzToolButton1Click();
     void btnVadeClick();
+    void actTemizleClick();
+    void actIskontoClick();
+    void actResimClick();
+    void actHesapMakinasiClick();
+    void actFooterClick();
 
     void tmrTakipListesiTimer();
     void tmrReklamTimer();
@@ -216,17 +216,14 @@ public Q_SLOTS:
     void ModalBegin(QWidget *pencere = nullptr);
     void ModalEnd();
     // Modal windows switch the backdrop only while this is on (order merging turns it off).
-    void setModalIzleme(bool acik) { m_modalIzleme = acik; }
+    void setModalIzleme(bool acik);
 
-    void FormResize();
     void AppUserKontrol();
     // The order balances came back with rows: show them.
     void siparisBakiyeleriniGoster();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
-    void resizeEvent(QResizeEvent *e) override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     // Only for the frame alone (default constructor).
@@ -244,23 +241,20 @@ private:
     TAyar m_ayar;
     TPencereAyarlari m_pencereAyar;
     QActionGroup *m_sayfaDugmeleri = nullptr;
+    QHash<QWidget *, QAction *> m_sayfaDugmesi; // page -> its button
     QAction *m_temsilciEylemi = nullptr; // grpTemsilci's place on RzToolbar8
-    QLabel *m_lblDosya = nullptr;
-    QLabel *m_lblStok = nullptr;
+    std::unique_ptr<TDurumCubugu> m_durum;
     QByteArray m_siparisSesi;
-    QList<QPointer<QDialog>> m_modaller;
-    bool m_modalIzleme = false;
+    TModalIzleyici *m_modalIzleyici = nullptr;
     bool m_girisYapildi = false;
     bool m_sepetBaglandi = false;
     bool m_programAktif = false;
     bool m_kapandi = false;
     int m_aktifSaniye = 0;
-    int m_tekerBirikimi = 0;
 
     TfrmListeMain(std::unique_ptr<TProperties> ayarlar, std::unique_ptr<TProgramUser> kullanici, QWidget *parent);
     void olustur();
-    QAction *dugme(QToolBar *bar, QAction *&a, const char *ad, const QString &metin, const QString &ipucu, int simge,
-                   void (TfrmListeMain::*tiklama)());
+    void aracCubuklari();
     void FormCreate();
     void basketKur();
     void temaUygula();
@@ -270,11 +264,8 @@ private:
     bool oturumuBaslat(bool sifreZorunlu);
     void haklariUygula();
     void sirketAyarlariniOku();
-    void temsilciListeleriniDoldur();
     void temsilciKutusunuDoldur();
     void kilitUyarilari();
     void dugmeleriEsle();
     bool finansSifresi();
-    bool FormMouseWheel(QObject *o, QWheelEvent *e);
-    void modalDegisti(QDialog *d, bool acildi);
 };

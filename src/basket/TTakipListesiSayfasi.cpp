@@ -20,6 +20,9 @@ TTakipListesiSayfasi::TTakipListesiSayfasi(QWidget *parent) : QWidget(parent)
     grdTakipListesi = TCalismaSayfasi::liste(this, "grdTakipListesi", &grdTakipListesiModel);
     TGridColumn durum{QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), 90};
     durum.icons = AramaSimge::stokDurumlari();
+    // The state as in the result grid: its icon, no code.
+    durum.iconOnly = true;
+    durum.alignment = Qt::AlignCenter;
     grdTakipListesiModel->setColumns({
         {QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 140},
         {QStringLiteral("stok_Adi"), QStringLiteral("Stok Adı"), 320},

@@ -133,6 +133,15 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSepetBaglami &baglam, QWidget *parent)
     m_ustForm->addRow(QStringLiteral("Stok Durumu  :"), cmbDurum);
     m_ustForm->addRow(QStringLiteral("Min.Sip. Adedi  :"), minSatir);
     pnlUst->setEnabled(false);
+    // Shown, not edited: the disabled panel keeps the readable colours of the enabled one (the
+    // disabled grey on the warm window colour could hardly be read).
+    const QPalette p = pnlUst->palette();
+    pnlUst->setStyleSheet(QStringLiteral("QLabel:disabled { color: %1; } "
+                                         "QLineEdit:disabled, QComboBox:disabled, QAbstractSpinBox:disabled "
+                                         "{ color: %2; background: %3; }")
+                              .arg(p.color(QPalette::Active, QPalette::WindowText).name(),
+                                   p.color(QPalette::Active, QPalette::Text).name(),
+                                   p.color(QPalette::Active, QPalette::Base).name()));
 
     // Lower panel: what the user enters.
     pnlAlt = new QWidget(this);

@@ -20,6 +20,9 @@ TTakipOnayModel::TTakipOnayModel(QObject *parent) : TGridModel(parent)
 {
     TGridColumn durum{QStringLiteral("stok_durum"), QStringLiteral("Stok Durumu"), 90};
     durum.icons = AramaSimge::stokDurumlari();
+    // The state as in the result grid: its icon, no code.
+    durum.iconOnly = true;
+    durum.alignment = Qt::AlignCenter;
     TGridColumn onay{OnayAlani, QStringLiteral("Onay"), 50};
     onay.alignment = Qt::AlignCenter;
     setColumns({

@@ -2,6 +2,8 @@
 #include "app/session/TProgramUser.h"
 #include "server/Query.h"
 
+#include <QLocale>
+
 namespace AramaKurallari {
 
 bool kriterVar(const TAramaKriteri &k)
@@ -103,6 +105,22 @@ QString bulunamadiMesaji(const TAramaKriteri &k)
     if (!s.isEmpty())
         s += QStringLiteral(" ürün bulunamadı.. ");
     return s;
+}
+
+qint64 toplamKayit(const TRecordSet &r)
+{
+    const int f = r.fieldIndex(QStringLiteral("TOPLAM_KAYIT"));
+    if (f < 0 || r.isEmpty())
+        return r.recordCount();
+    return qMax<qint64>(r.cell(0, f).toLongLong(), r.recordCount());
+}
+
+QString kayitSiniriMetni(int gosterilen, qint64 toplam)
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    const QString ilk = QStringLiteral("İlk %1 kayıt gösteriliyor").arg(tr.toString(gosterilen));
+    return toplam > gosterilen ? ilk + QStringLiteral(" (toplam %1)").arg(tr.toString(toplam))
+                               : ilk + QStringLiteral(" (daha fazlası var)");
 }
 
 void aramaKaydet(TConnection &conn, const TProgramUser &user, const QString &kisit, int sonuc, double aktifSure)

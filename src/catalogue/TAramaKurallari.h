@@ -5,6 +5,7 @@
 class TConnection;
 class TProgramUser;
 class TQuery;
+class TRecordSet;
 
 // What the search panel holds at the moment of a search, as plain values.
 struct TAramaKriteri
@@ -65,6 +66,14 @@ QString kisitMetni(const TAramaKriteri &k);
 
 // Message for a search without rows; empty when only other criteria were used.
 QString bulunamadiMesaji(const TAramaKriteri &k);
+
+// The search procedures return at most this many rows.
+constexpr int EnFazlaSatir = 1000;
+// Everything the search matched: the procedure's TOPLAM_KAYIT (the embedded company reports it),
+// otherwise the rows that came back.
+qint64 toplamKayit(const TRecordSet &r);
+// "İlk 1.000 kayıt gösteriliyor (toplam 12.345)"; without a known larger total "(daha fazlası var)".
+QString kayitSiniriMetni(int gosterilen, qint64 toplam);
 
 // One row into TB_ARAMA. KULLID: the customer code for a dealer, the rep code for a rep.
 void aramaKaydet(TConnection &conn, const TProgramUser &user, const QString &kisit, int sonuc, double aktifSure);

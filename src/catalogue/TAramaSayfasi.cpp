@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QMenu>
+#include <QAbstractItemView>
 #include <QSignalBlocker>
 
 #include <QGroupBox>
@@ -35,8 +36,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QScrollArea>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,6 +110,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
         auto *l = new QLabel(pnlBanner);
         l->setObjectName(QString::fromLatin1(ad));
         l->setFixedSize(BannerGenislik, BannerYukseklik);
+        l->setScaledContents(true);
         l->setToolTip(QStringLiteral("Detaylar için çift tıklayınız.."));
         l->setPixmap(bannerYeri(QStringLiteral("Kampanyalar ve duyurular burada gösterilir")));
         return l;
@@ -120,13 +126,14 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
         b->setIcon(style()->standardIcon(simge));
         b->setToolTip(ipucu);
         b->setAutoRaise(true);
-        b->setFixedSize(22, 22);
+        b->setFixedSize(24, 24);
         return b;
     };
     btnBannerGeri = ok("btnBannerGeri", QStyle::SP_ArrowLeft, QStringLiteral("Geri"));
     btnBannerIleri = ok("btnBannerIleri", QStyle::SP_ArrowRight, QStringLiteral("İleri"));
     // Banners and the scrolling line show once the company settings ask for them.
     pnlBanner->setVisible(false);
+    pnlBanner->installEventFilter(this);
     yerlesim->addWidget(pnlBanner);
 
     // Legend of the stock states above the criteria.
@@ -134,7 +141,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     pnlLejant->setObjectName(QStringLiteral("pnlLejant"));
     auto *lejant = new QHBoxLayout(pnlLejant);
     lejant->setContentsMargins(2, 2, 2, 2);
-    lejant->setSpacing(14);
+    lejant->setSpacing(8);
     const struct
     {
         const char *metin;
@@ -176,6 +183,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     lejant->addWidget(m_lblKampanya);
     lejant->addStretch();
     pnlDoviz = new TDovizPaneli(pnlLejant);
+    pnlDoviz->setMinimumWidth(pnlDoviz->sizeHint().width()); // never squeezed over its labels
     lejant->addWidget(pnlDoviz);
     yerlesim->addWidget(pnlLejant);
 
@@ -285,13 +293,26 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
             altGruplariYukle();
     });
     kriter->addStretch();
-    govde->addWidget(pnlKriter);
+    // Enter in any criterion searches, as it does in the quick-search box.
+    for (QWidget *w : pnlKriter->findChildren<QWidget *>())
+        if (w != edtHizliArama && (qobject_cast<QComboBox *>(w) || qobject_cast<QCheckBox *>(w) ||
+                                   qobject_cast<QLineEdit *>(w)))
+            w->installEventFilter(this);
+    // On a low screen the criteria scroll instead of squeezing their boxes.
+    scrKriter = new QScrollArea(this);
+    scrKriter->setObjectName(QStringLiteral("scrKriter"));
+    scrKriter->setFrameShape(QFrame::NoFrame);
+    scrKriter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrKriter->setWidgetResizable(true);
+    scrKriter->setWidget(pnlKriter);
+    scrKriter->setFixedWidth(pnlKriter->width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    govde->addWidget(scrKriter);
 
     auto *orta = new QVBoxLayout;
     orta->setSpacing(4);
     ledHaber = new QLabel(this);
     ledHaber->setObjectName(QStringLiteral("ledHaber"));
-    ledHaber->setFixedHeight(30);
+    ledHaber->setFixedHeight(26);
     ledHaber->setIndent(10);
     ledHaber->setText(QStringLiteral("Duyurular burada akar."));
     ledHaber->setVisible(false);
@@ -319,6 +340,12 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
         if (sonuc->widget(i) == oem)
             oemNumaralariGoster();
     });
+    // Shown when the result is only the first rows of a larger match.
+    lblKayitSiniri = new QLabel(sonuc);
+    lblKayitSiniri->setObjectName(QStringLiteral("lblKayitSiniri"));
+    lblKayitSiniri->setStyleSheet(QStringLiteral("color: #8a3b12; font-weight: 600; padding: 0 8px;"));
+    lblKayitSiniri->hide();
+    sonuc->setCornerWidget(lblKayitSiniri, Qt::TopRightCorner);
     orta->addWidget(sonuc, 1);
     govde->addLayout(orta, 1);
 
@@ -349,6 +376,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     pnlIskonto->setVisible(false);
     govde->addWidget(pnlIskonto);
 
+
     yerlesim->addLayout(govde, 1);
 
     TBildirim &b = TBildirim::ornek();
@@ -366,6 +394,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
             pnlDoviz->yukle(*m_conn, *ayarlar);
     });
     m_isitma.setMaxThreadCount(1);
+    bannerBoyutla();
 }
 
 void TAramaSayfasi::grdAramaMenusu()
@@ -478,6 +507,14 @@ QWidget *TAramaSayfasi::oemSayfasi(QWidget *parent)
     connect(grdOem, &QAbstractItemView::doubleClicked, this, [this] { sepeteGonder(); });
     l->addWidget(grdOem, 1);
     return w;
+}
+
+bool TAramaSayfasi::fiyatKolonuGorunur(const QString &alan) const
+{
+    // A profile may bind the list-price column to another result field.
+    const QString &liste = m_profil.listeFiyatiAlani;
+    const bool listeFiyati = alan.compare(QLatin1String("LISTE_FIAT"), Qt::CaseInsensitive) == 0;
+    return grdAramaModel->visibleColumnOf(listeFiyati && !liste.isEmpty() ? liste : alan) >= 0;
 }
 
 bool TAramaSayfasi::sonucVar() const { return grdAramaModel->rowCount() > 0; }
@@ -610,6 +647,14 @@ void TAramaSayfasi::sirketProfiliniUygula()
     menuGuncelle();
 }
 
+void TAramaSayfasi::oturumOgeleriniGoster(const TProgramUser &user)
+{
+    actExcel->setVisible(m_profil.excelGorunur || user.KullaniciTipi == 2);
+    actStokSiparisBakiye->setVisible(user.temsilciMi());
+    actCariSiparisBakiye->setVisible(user.temsilciMi());
+    menuGuncelle();
+}
+
 QLabel *TAramaSayfasi::kriterEtiketi(QWidget *kontrol) const
 {
     return pnlKriter->findChild<QLabel *>(kontrol == cmbMarka ? QStringLiteral("lblTedarikci")
@@ -713,6 +758,9 @@ TAramaKriteri TAramaSayfasi::kriter() const
 {
     TAramaKriteri k;
     k.metin = edtHizliArama->text();
+    // Punctuation alone ("%", "_", "-", "'") gives nothing to match on: no text.
+    if (std::none_of(k.metin.cbegin(), k.metin.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+        k.metin.clear();
     k.marka = cmbMarka->currentText();
     k.aracMarka = cmbAracMarka->currentText();
     k.aracModel = cmbModel->currentText();
@@ -772,6 +820,7 @@ void TAramaSayfasi::bul()
         return;
     }
     grdAramaModel->setRecordSet({});
+    lblKayitSiniri->hide();
     TQuery q(*m_conn);
     AramaKurallari::aramaHazirla(q, prosedur, k, m_sirket, *m_user);
     const TRecordSet r = q.open();
@@ -790,7 +839,14 @@ void TAramaSayfasi::bul()
     }
     if (!r.isEmpty())
         grdArama->setCurrentIndex(grdAramaModel->index(0, 0));
-    AramaKurallari::aramaKaydet(*m_conn, *m_user, AramaKurallari::kisitMetni(k), r.recordCount(),
+    // The search returns its first rows; the total is what it matched (the log keeps that).
+    const qint64 toplam = AramaKurallari::toplamKayit(r);
+    if (toplam > r.recordCount() || (r.fieldIndex(QStringLiteral("TOPLAM_KAYIT")) < 0 &&
+                                     r.recordCount() >= AramaKurallari::EnFazlaSatir)) {
+        lblKayitSiniri->setText(AramaKurallari::kayitSiniriMetni(r.recordCount(), toplam));
+        lblKayitSiniri->show();
+    }
+    AramaKurallari::aramaKaydet(*m_conn, *m_user, AramaKurallari::kisitMetni(k), int(toplam),
                                 aktifDakika ? aktifDakika() : 0);
     if (k.muadil.isEmpty())
         m_gecmis.ekle(TAramaGecmisi::kriterden(k));
@@ -898,6 +954,7 @@ void TAramaSayfasi::altGrup2Yukle()
 
 void TAramaSayfasi::temizle()
 {
+    lblKayitSiniri->hide();
     for (QLineEdit *e : {edtHizliArama, edtMuadil, edtTamamlayici, edtGrupKodu, edtOrjinalKodu})
         e->clear();
     cmbMarka->setCurrentIndex(-1);
@@ -945,6 +1002,14 @@ void TAramaSayfasi::urunBilgisiGoster(int row)
 
 bool TAramaSayfasi::eventFilter(QObject *o, QEvent *e)
 {
+    // The arrows stand over the right end of the banner area.
+    if (o == pnlBanner && e->type() == QEvent::Resize) {
+        const int y = pnlBanner->height() - 28;
+        btnBannerIleri->move(pnlBanner->width() - 40, y);
+        btnBannerGeri->move(pnlBanner->width() - 66, y);
+        btnBannerGeri->raise();
+        btnBannerIleri->raise();
+    }
     if (o == edtHizliArama && e->type() == QEvent::MouseButtonDblClick) {
         edtHizliArama->selectAll();
         return true;
@@ -972,6 +1037,17 @@ bool TAramaSayfasi::eventFilter(QObject *o, QEvent *e)
             return true;
         }
     }
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() && o != edtHizliArama &&
+        static_cast<QWidget *>(o)->parentWidget() == pnlKriter) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        auto *cmb = qobject_cast<QComboBox *>(o);
+        // An open list takes Enter as its choice.
+        if (enter && k->modifiers() == Qt::NoModifier && !(cmb && cmb->view()->isVisible())) {
+            actBul->trigger();
+            return true;
+        }
+    }
     if (o == lblTedarikci && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
         tedarikciListesi();
@@ -994,8 +1070,21 @@ void TAramaSayfasi::resimGoster()
         resimAc(satirAlani(r, QStringLiteral("stok_kodu")), satirAlani(r, QStringLiteral("stok_adi")));
 }
 
+void TAramaSayfasi::bannerBoyutla()
+{
+    // Banners take at most a seventh of the screen's height, keeping their proportions: full
+    // size from 1080 lines up, smaller on a laptop. The screen, not the page, decides, so the
+    // banner never holds the window at a height it once had.
+    const QScreen *ekran = screen();
+    const int satir = ekran ? ekran->availableGeometry().height() : 1080;
+    const int h = qBound(60, satir / 7, BannerYukseklik);
+    for (QLabel *l : {imgBanner, imgBanner2})
+        l->setFixedSize(BannerGenislik * h / BannerYukseklik, h);
+}
+
 void TAramaSayfasi::showEvent(QShowEvent *e)
 {
     TCalismaSayfasi::showEvent(e);
+    bannerBoyutla();
     hizliAramaOdakla();
 }

@@ -13,6 +13,7 @@ class QComboBox;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QScrollArea;
 class TAramaGridModel;
 class TConnection;
 class TProgramUser;
@@ -40,7 +41,7 @@ class TAramaSayfasi : public TCalismaSayfasi
 public:
     explicit TAramaSayfasi(QWidget *parent = nullptr);
 
-    // Banner area: two pictures side by side, arrows placed by the main window on resize.
+    // Banner area: two pictures side by side, the arrows over its right end.
     QWidget *pnlBanner = nullptr;
     QLabel *imgBanner = nullptr;
     QLabel *imgBanner2 = nullptr;
@@ -49,10 +50,12 @@ public:
     QWidget *pnlLejant = nullptr;
     TDovizPaneli *pnlDoviz = nullptr; // "Döviz Kurları": filled once the company settings are read
     QWidget *pnlKriter = nullptr;
+    QScrollArea *scrKriter = nullptr; // holds pnlKriter
     QLineEdit *edtHizliArama = nullptr;
     QPushButton *btnBul = nullptr;
     QAction *actBul = nullptr; // "Bul": btnBul and the other features' searches
     QLabel *ledHaber = nullptr;     // scrolling line
+    QLabel *lblKayitSiniri = nullptr; // "İlk 1.000 kayıt gösteriliyor (toplam N)" beside the result tabs
     QTableView *grdArama = nullptr;
     TAramaGridModel *grdAramaModel = nullptr;
     QComboBox *cmbMarka = nullptr;
@@ -144,6 +147,8 @@ public:
     int seciliSatir() const; // -1 without rows
     QString satirAlani(int row, const QString &alan) const;
     TDurumSutunlari durumSutunlari() const;
+    // A price field's column is shown (the add-to-basket dialog's price rows follow the grid).
+    bool fiyatKolonuGorunur(const QString &alan) const;
 
     // Discount captions of the grid and the product panel (ISK1NAME..ISK7NAME; empty keeps "İSK n").
     void iskontoAdlariniAyarla(const QStringList &adlar);
@@ -181,6 +186,9 @@ public Q_SLOTS:
     void kolonAyarlariniUygula(); // the user's column settings onto the grid and the product panel
     void kolonAyarlariAc();       // "Alan Ayarları": the settings dialog, applied again after saving
     void sirketProfiliniUygula(); // the profile of the company key onto the page
+    // Menu items by session: the export for office users (type 2), the two order-balance items for
+    // representatives.
+    void oturumOgeleriniGoster(const TProgramUser &user);
     void menuGuncelle();          // menu items follow their hooks
     void muadilleriGoster();      // Ctrl+D: searches the current row's equivalents group
     void tedarikciListesi();      // brand picker; a chosen brand runs the search
@@ -190,6 +198,7 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *e) override;
+
 
     bool eventFilter(QObject *o, QEvent *e) override;
 
@@ -210,6 +219,7 @@ private:
     QHash<QString, QWidget *> m_lejant;
 
     void sayfayiGoster();
+    void bannerBoyutla();
     void muadilLejantiniGuncelle(bool muadilVarYok);
     void grdAramaMenusu();
     QWidget *oemSayfasi(QWidget *parent);

@@ -1,4 +1,5 @@
 #include "catalogue/TBaseRehberForm.h"
+#include "common/ExcelAktarim.h"
 #include "catalogue/metinler.h"
 #include "common/HataYonetimi.h"
 #include "server/Connection.h"
@@ -88,10 +89,10 @@ TBaseRehberForm::TBaseRehberForm(QWidget *parent) : QDialog(parent)
     connect(m_grid, &QAbstractItemView::doubleClicked, this, &TBaseRehberForm::grdRehberDblClick);
     yerlesim->addWidget(m_grid, 1);
 
-    // The export service is not there yet: the item is shown, switched off.
+    // The grid's rows as they stand to a spreadsheet file.
     m_actExcel = new QAction(katalogMetin::ExceleAktar, m_grid);
     m_actExcel->setObjectName(QStringLiteral("actExcel"));
-    m_actExcel->setEnabled(false);
+    connect(m_actExcel, &QAction::triggered, this, [this] { TExcelAktarim::aktar(*m_model, this); });
     m_grid->addAction(m_actExcel);
     m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
 

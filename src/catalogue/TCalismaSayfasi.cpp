@@ -24,7 +24,7 @@ TCalismaSayfasi::TCalismaSayfasi(const char *ad, const QString &baslik, QWidget 
 {
     setObjectName(QString::fromLatin1(ad));
     yerlesim = new QVBoxLayout(this);
-    yerlesim->setContentsMargins(10, 8, 10, 8);
+    yerlesim->setContentsMargins(10, 4, 10, 4); // lines count on a 720-line screen
     yerlesim->setSpacing(6);
     lblBaslik = new QLabel(baslik, this);
     lblBaslik->setObjectName(QStringLiteral("lblSayfaBaslik"));

@@ -120,7 +120,8 @@ void TSirketProfili::uygula(TAramaSayfasi &s, const TProgramUser &user) const
         return;
     const bool temsilci = user.temsilciMi();
     s.actStokHareket->setVisible(stokHareketTip2 && user.KullaniciTipi == 2);
-    s.actExcel->setVisible(excelGorunur);
+    // Office users (type 2) always have the export.
+    s.actExcel->setVisible(excelGorunur || user.KullaniciTipi == 2);
     s.menuGuncelle();
 
     TAramaGridModel &m = *s.grdAramaModel;

@@ -1,6 +1,7 @@
 #pragma once
 #include "catalogue/TCalismaSayfasi.h"
 
+class QPushButton;
 class TTakipListesiSayfasi;
 
 // The orders page (tabSiparis): the customer's waiting and approved orders, the watch list and
@@ -15,4 +16,6 @@ public:
     static const QString TakipListesi;      // "Takip Edilecek Stok Listesi"
 
     TTakipListesiSayfasi *tab_stoktakibi = nullptr;
+    QPushButton *btnSiparisIslem = nullptr; // "Sipariş İşlemleri" on the balances tab
+
 };

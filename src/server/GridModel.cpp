@@ -1,5 +1,6 @@
 #include "server/GridModel.h"
 #include "server/Bicim.h"
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -156,8 +157,22 @@ QString TGridModel::footerText(int visibleColumn) const
     return Bicim::formatValue(v, col.footerFormat.isEmpty() ? col.format : col.footerFormat);
 }
 
+int TGridModel::captionWidth(const QTableView *view, const QString &caption)
+{
+    if (caption.trimmed().isEmpty())
+        return 0;
+    QFont f = view->horizontalHeader()->font();
+    f.setBold(true);
+    // 6 px padding each side and the section's border, as the window's style sheet draws them.
+    return QFontMetrics(f).horizontalAdvance(caption) + 16;
+}
+
 void TGridModel::applyWidths(QTableView *view) const
 {
-    for (int v = 0; v < m_visible.size(); ++v)
-        view->setColumnWidth(v, columnAt(v).width);
+    for (int v = 0; v < m_visible.size(); ++v) {
+        const TGridColumn &c = columnAt(v);
+        const int width = storedWidths.value(c.field, c.width);
+        const QString caption = headerData(v, Qt::Horizontal, Qt::DisplayRole).toString();
+        view->setColumnWidth(v, qMax(width, captionWidth(view, caption)));
+    }
 }

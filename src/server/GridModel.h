@@ -7,6 +7,7 @@
 #include <QVector>
 #include <functional>
 
+class QFontMetrics;
 class QTableView;
 
 enum class TFooterKind { None, Sum, Count };
@@ -56,8 +57,13 @@ public:
     QVariant footerValue(int visibleColumn) const;
     QString footerText(int visibleColumn) const;
 
-    // Widths from the definitions onto a view.
+    // Widths the user left on this workstation (the window's layout store), by field.
+    QHash<QString, int> storedWidths;
+    // Widths onto a view: the stored width, else the definition's, and never narrower than the
+    // caption in the header's bold font, so no caption is cut.
     void applyWidths(QTableView *view) const;
+    // Width a caption needs in a header of the view (bold font, padding of the style sheet).
+    static int captionWidth(const QTableView *view, const QString &caption);
 
 private:
     QVector<TGridColumn> m_columns;

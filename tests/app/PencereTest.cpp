@@ -1,8 +1,12 @@
 #include "app/TfrmListeMain.h"
 #include "app/TfrmPreloader.h"
 #include "app/TfrmTransfer.h"
+#include "app/TDurumCubugu.h"
+#include "app/session/TProgramUser.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -34,13 +38,35 @@ TEST(TfrmPreloaderTest, WaitBoxShowsAndHidesThroughTheStaticHelpers)
     EXPECT_FALSE(frm.isVisible());
 }
 
-TEST(TfrmListeMainTest, StatusBarNamesTheCompanyFileAndStockCount)
+TEST(TfrmListeMainTest, StatusBarKeepsTheFileInATooltipAndEveryShortPanelWhole)
 {
     TfrmListeMain frm;
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Lindqar"));
-    frm.sirketBilgisiGoster(QStringLiteral("/tmp/demo-sirket.db"), 50000);
-    EXPECT_TRUE(frm.lblSirketDosyasi()->text().contains(QStringLiteral("/tmp/demo-sirket.db")));
+    const QString dosya = QStringLiteral("/tmp/uzun/bir/klasor/demo-sirket.db");
+    frm.sirketBilgisiGoster(dosya, 50000);
     EXPECT_EQ(frm.lblStokSayisi()->text(), QStringLiteral("Stok sayısı: 50.000"));
+    EXPECT_TRUE(frm.lblStokSayisi()->toolTip().contains(dosya));
+    for (const QLabel *l : frm.statusBar()->findChildren<QLabel *>())
+        EXPECT_FALSE(l->text().contains(QStringLiteral("demo-sirket"))) << l->objectName().toStdString();
+
+    // A long customer name on the smallest screen: the short panels keep their whole text, the
+    // name gives way and keeps the whole of it in its tooltip.
+    TProgramUser k;
+    k.CariKodu = QStringLiteral("120.01.0001");
+    k.Cariisim = QStringLiteral("ÖRNEK OTOMOTİV YEDEK PARÇA SANAYİ VE TİCARET LİMİTED ŞİRKETİ ANKARA ŞUBESİ");
+    k.TerninalNo = 3;
+    k.KosulKodu = QStringLiteral("BAYİ-A");
+    k.CariTel = QStringLiteral("0312 555 44 33");
+    frm.musteriGoster(k);
+    frm.stbPanel[5]->setText(QStringLiteral("Destek hattı: 0850 000 00 00 (hafta içi 09:00-18:00)"));
+    frm.resize(1280, 720);
+    frm.show();
+    QCoreApplication::processEvents();
+    for (int i : {0, 2, 3, 4})
+        EXPECT_GE(frm.stbPanel[i]->width(), frm.stbPanel[i]->sizeHint().width()) << i;
+    EXPECT_GE(frm.lblStokSayisi()->width(), frm.lblStokSayisi()->sizeHint().width());
+    EXPECT_EQ(frm.stbPanel[1]->toolTip(), QStringLiteral("Müşteri Ünvanı : ") + k.Cariisim);
+    EXPECT_LE(frm.stbPanel[1]->geometry().right(), frm.statusBar()->width());
 }
 
 // A port on which nothing listens: bound once for a free number, then released.

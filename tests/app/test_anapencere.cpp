@@ -11,6 +11,10 @@
 #include "app/SifreDegistirme.h"
 #include "app/TfrmListeMain.h"
 #include "app/TfrmUserPasswordChange.h"
+#include "app/PencereYerlesimi.h"
+#include "app/TAltBant.h"
+#include "app/TDurumCubugu.h"
+#include "analyses/TPlasiyerSayfasi.h"
 #include "app/metinler.h"
 #include "app/session/MusteriYukle.h"
 #include "app/session/TBildirim.h"
@@ -29,12 +33,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -42,6 +52,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <tuple>
 #include <QWheelEvent>
 #include "DemoSirket.h"
 #include "catalogue/TAramaGrid.h"
@@ -186,6 +197,13 @@ TEST_F(AnaPencere, PagesAndTimersFollowTheUserType)
         EXPECT_EQ(frm->siparisSesi().startsWith("RIFF"), d.satisDestek);
         for (QAction *gizli : {frm->btnKampanya, frm->btnOemFiyatlar, frm->btnSanalPos})
             EXPECT_FALSE(gizli->isVisible()) << gizli->objectName().toStdString();
+        // Menu items by session: the search export for office users like the basket's, the
+        // order-balance items and "Sipariş İşlemleri" for representatives.
+        EXPECT_EQ(frm->tabArama->actExcel->isVisible(), d.satisDestek);
+        EXPECT_EQ(frm->tabSepet->mnItemSepet_Excel->isVisible(), d.satisDestek);
+        EXPECT_EQ(frm->tabArama->actStokSiparisBakiye->isVisible(), d.plasiyer);
+        EXPECT_EQ(frm->tabArama->actCariSiparisBakiye->isVisible(), d.plasiyer);
+        EXPECT_EQ(!frm->tabSiparis->btnSiparisIslem->isHidden(), d.plasiyer);
         frm->ProgramClose();
     }
 }
@@ -349,6 +367,12 @@ TEST_F(AnaPencere, ProgramCloseStopsEverythingOnceAndStoresTheLayout)
     });
     QObject::connect(&TBildirim::ornek(), &TBildirim::yerlesimOkunsun, &baglam, [&](QSettings *) { ++okundu; });
     frm->resize(1111, 777);
+    // Column widths the user left, on two pages.
+    TGridModel &arama = *frm->tabArama->grdAramaModel;
+    const int urunAdi = arama.visibleColumnOf(QStringLiteral("stok_adi"));
+    ASSERT_GE(urunAdi, 0);
+    frm->tabArama->grdArama->setColumnWidth(urunAdi, 345);
+    frm->tabPlasiyer->grdPrimView->setColumnWidth(4, 311);
     frm->ProgramClose();
     for (QTimer *t : zamanlayicilar)
         EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
@@ -363,6 +387,47 @@ TEST_F(AnaPencere, ProgramCloseStopsEverythingOnceAndStoresTheLayout)
     TfrmListeMain sonraki(*ayarlar, kullanici);
     EXPECT_EQ(okundu, 1);
     EXPECT_EQ(sonraki.size(), QSize(1111, 777));
+    EXPECT_EQ(sonraki.tabArama->grdArama->columnWidth(sonraki.tabArama->grdAramaModel->visibleColumnOf("stok_adi")), 345);
+    EXPECT_EQ(sonraki.tabPlasiyer->grdPrimView->columnWidth(4), 311);
+    // Widths applied again later (the user's column settings) keep the stored ones.
+    sonraki.tabArama->grdAramaModel->applyWidths(sonraki.tabArama->grdArama);
+    EXPECT_EQ(sonraki.tabArama->grdArama->columnWidth(sonraki.tabArama->grdAramaModel->visibleColumnOf("stok_adi")), 345);
+}
+
+// Marked check boxes (the order approval's) keep their state through the layout store.
+TEST(PencereYerlesimi, IsaretliSecimlerVeSutunGenislikleriSaklanir)
+{
+    QTemporaryDir dir;
+    QSettings depo(dir.filePath("yerlesim.ini"), QSettings::IniFormat);
+    auto kur = [](QWidget &kok) {
+        auto *sakla = new QCheckBox(&kok);
+        sakla->setObjectName("chkOnayliGoster");
+        sakla->setProperty(PencereYerlesimi::SaklaOzelligi, true);
+        auto *gecici = new QCheckBox(&kok);
+        gecici->setObjectName("chkGecici");
+        auto *v = new QTableView(&kok);
+        v->setObjectName("grdListe");
+        auto *m = new TGridModel(v);
+        m->setColumns({{"KOD", "Kod", 80}, {"AD", "Ad", 120}});
+        v->setModel(m);
+        m->applyWidths(v);
+        return std::tuple{sakla, gecici, v};
+    };
+    {
+        QWidget kok;
+        auto [sakla, gecici, v] = kur(kok);
+        sakla->setChecked(true);
+        gecici->setChecked(true);
+        v->setColumnWidth(1, 222);
+        PencereYerlesimi::yaz(depo, &kok);
+    }
+    QWidget kok;
+    auto [sakla, gecici, v] = kur(kok);
+    PencereYerlesimi::oku(depo, &kok);
+    EXPECT_TRUE(sakla->isChecked());
+    EXPECT_FALSE(gecici->isChecked());
+    EXPECT_EQ(v->columnWidth(0), 80);
+    EXPECT_EQ(v->columnWidth(1), 222);
 }
 
 TEST_F(AnaPencere, ModalWindowsDimTheScreenOnlyWhileTheCompanyWantsIt)
@@ -534,6 +599,37 @@ TEST(AnaPencereCercevesi, PagesActivityClockAndGridWheel)
     EXPECT_EQ(sb->value(), 3);
     teker(60);
     EXPECT_EQ(sb->value(), 2);
+}
+
+// The smallest screens users have: every page fits the window, with the banners, the footer and
+// the name bar on, and no control of the search page is squeezed below its natural height.
+TEST(AnaPencereCercevesi, EveryPageFitsSmallScreensWithoutSqueezedControls)
+{
+    TfrmListeMain frm;
+    frm.tabArama->pnlBanner->show();
+    frm.tabArama->pnlIskonto->show();
+    frm.tabArama->ledHaber->show();
+    frm.pnlFooter->show();
+    frm.pnlMusteriAdi->show();
+    frm.show();
+    // Screen minus the task bar and the window frame.
+    for (const QSize ekran : {QSize(1280, 720), QSize(1366, 768)}) {
+        SCOPED_TRACE(ekran.height());
+        const QSize alan(ekran.width(), ekran.height() - 70);
+        frm.resize(alan);
+        QCoreApplication::processEvents();
+        EXPECT_LE(frm.minimumSizeHint().height(), alan.height());
+        EXPECT_LE(frm.minimumSizeHint().width(), alan.width());
+        EXPECT_EQ(frm.size(), alan);
+        for (QWidget *w : frm.tabArama->findChildren<QWidget *>()) {
+            if (!w->isVisible() || !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                                     qobject_cast<QAbstractButton *>(w)))
+                continue;
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+        }
+        // The result list keeps room for more rows than the nine of the collapsed page.
+        EXPECT_GE(frm.tabArama->grdArama->viewport()->height(), 10 * frm.tabArama->grdArama->verticalHeader()->defaultSectionSize());
+    }
 }
 
 TEST(AnaPencereCercevesi, AlertClickShowsTheApprovalList)

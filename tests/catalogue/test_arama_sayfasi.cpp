@@ -14,8 +14,11 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +171,125 @@ TEST_F(AramaSayfasi, ListelerYuklenirIlkDurumSayilir)
               m_sayfa.cmbAna->itemData(1).toString() + QStringLiteral("%"));
     m_sayfa.temizle();
     EXPECT_FALSE(AramaKurallari::kriterVar(m_sayfa.kriter()));
+}
+
+// Enter in any criterion runs the search, as in the quick-search box; an open list keeps Enter.
+TEST_F(AramaSayfasi, EnterHerKriterdenAramayiBaslatir)
+{
+    m_sayfa.show();
+    m_sayfa.listeleriYukle();
+    m_sayfa.chkKmp->setChecked(true);
+    m_sayfa.edtHizliArama->setText(m_kod);
+    const std::initializer_list<QWidget *> kriterler = {
+        m_sayfa.cmbMarka, m_sayfa.cmbAracMarka, m_sayfa.cmbModel,   m_sayfa.cmbAna,         m_sayfa.cmbAlt1,
+        m_sayfa.cmbAlt2,  m_sayfa.cmbDurum,     m_sayfa.chkKmp,     m_sayfa.chkYeni,        m_sayfa.chkLDYedek,
+        m_sayfa.edtOrjinalKodu, m_sayfa.edtGrupKodu};
+    for (QWidget *w : kriterler) {
+        const qint64 once = logSayisi();
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_EQ(logSayisi(), once + 1) << w->objectName().toStdString();
+        const qint64 sonra = logSayisi();
+        QTest::keyClick(w, Qt::Key_Enter);
+        EXPECT_EQ(logSayisi(), sonra + 1) << w->objectName().toStdString();
+    }
+    // Shift+Enter or another key searches nothing.
+    const qint64 once = logSayisi();
+    QTest::keyClick(m_sayfa.cmbMarka, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(m_sayfa.chkYeni, Qt::Key_A);
+    EXPECT_EQ(logSayisi(), once);
+}
+
+// Punctuation alone is no text: alone it is the no-criterion rule, beside a criterion it drops out.
+TEST_F(AramaSayfasi, YalnizNoktalamaMetinSayilmaz)
+{
+    for (const char *m : {"%", "_", "-", "'", " %_-' ", "%%%"}) {
+        m_etkilesim.temizle();
+        const qint64 once = logSayisi();
+        ara(QString::fromLatin1(m));
+        EXPECT_EQ(m_etkilesim.mesajlar(), QStringList{AramaKurallari::KriterYok}) << m;
+        EXPECT_EQ(m_sayfa.grdAramaModel->rowCount(), 0) << m;
+        EXPECT_EQ(logSayisi(), once) << m;
+    }
+    m_sayfa.chkKmp->setChecked(true);
+    ara(QString());
+    const int kampanyalar = m_sayfa.grdAramaModel->rowCount();
+    ara(QStringLiteral("%"));
+    EXPECT_EQ(m_sayfa.grdAramaModel->rowCount(), kampanyalar);
+    EXPECT_EQ(openQuery(*m_db, QStringLiteral("SELECT KISIT1 FROM TB_ARAMA ORDER BY ID DESC LIMIT 1")).cell(0, 0),
+              QStringLiteral("[Kampanya]->{x} "));
+    // A text with a letter or digit in it is a text.
+    ara(QStringLiteral("%") + m_kod + QStringLiteral("%"));
+    EXPECT_EQ(openQuery(*m_db, QStringLiteral("SELECT KISIT1 FROM TB_ARAMA ORDER BY ID DESC LIMIT 1")).cell(0, 0),
+              QStringLiteral("[Hızlı Arama]->{%") + m_kod + QStringLiteral("%} [Kampanya]->{x} "));
+}
+
+// A match larger than the row cap says so beside the result tabs; the log keeps the real count.
+TEST(AramaSiniri, IlkBinKayitToplamiyleGosterilirVeLogaGercekSayiYazilir)
+{
+    QTemporaryDir dir;
+    auto db = CompanyDb::openEmbedded(dir.filePath(QStringLiteral("buyuk.db")));
+    CompanyDb::seed(*db, 1500);
+    TKayitliEtkilesim etkilesim;
+    TProgramUser user;
+    user.CariKodu = openQuery(*db, QStringLiteral("SELECT MIN(CARI_KOD) FROM TB_CARISABIT")).cell(0, 0).toString();
+    user.TerninalNo = 1;
+    TAramaSayfasi sayfa;
+    sayfa.kur(*db, user, QString());
+    sayfa.show();
+    const qint64 hepsi = openQuery(*db, QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT")).cell(0, 0).toLongLong();
+    ASSERT_GT(hepsi, AramaKurallari::EnFazlaSatir);
+
+    sayfa.cmbDurum->setCurrentIndex(0); // any state: every item
+    sayfa.bul();
+    EXPECT_EQ(sayfa.grdAramaModel->rowCount(), AramaKurallari::EnFazlaSatir);
+    EXPECT_TRUE(sayfa.lblKayitSiniri->isVisible());
+    EXPECT_EQ(sayfa.lblKayitSiniri->text(),
+              QStringLiteral("İlk 1.000 kayıt gösteriliyor (toplam %1)").arg(QLocale().toString(hepsi)));
+    auto sonLog = [&db] {
+        return openQuery(*db, QStringLiteral("SELECT SONUC FROM TB_ARAMA ORDER BY ID DESC LIMIT 1")).cell(0, 0).toLongLong();
+    };
+    EXPECT_EQ(sonLog(), hepsi);
+
+    // Under the cap nothing is said and the log has the rows.
+    sayfa.edtHizliArama->setText(sayfa.grdAramaModel->alan(0, QStringLiteral("stok_kodu")).toString());
+    sayfa.bul();
+    EXPECT_LT(sayfa.grdAramaModel->rowCount(), AramaKurallari::EnFazlaSatir);
+    EXPECT_FALSE(sayfa.lblKayitSiniri->isVisible());
+    EXPECT_EQ(sonLog(), sayfa.grdAramaModel->rowCount());
+
+    // A server whose procedure reports no total: exactly the cap means there may be more.
+    EXPECT_EQ(AramaKurallari::kayitSiniriMetni(1000, 1000), QStringLiteral("İlk 1.000 kayıt gösteriliyor (daha fazlası var)"));
+}
+
+// Every caption fits its column, also the long and the company-named ones; the discount columns
+// named alike stay apart.
+TEST_F(AramaSayfasi, BasliklarSutunlarinaSigar)
+{
+    m_sayfa.iskontoAdlariniAyarla({QStringLiteral("İSK 1"), QStringLiteral("İSK 2"), QStringLiteral("İSK 3"),
+                                   QStringLiteral("KOŞUL 1"), QStringLiteral("KOŞUL 2"), QStringLiteral("KOŞUL 3"),
+                                   QStringLiteral("KOŞUL 4")});
+    TAramaGridModel &m = *m_sayfa.grdAramaModel;
+    for (const TGridColumn &c : QVector<TGridColumn>(m.columns()))
+        m.setColumnVisible(c.field, true);
+    m.applyWidths(m_sayfa.grdArama);
+    QFont kalin = m_sayfa.grdArama->horizontalHeader()->font();
+    kalin.setBold(true);
+    const QFontMetrics fm(kalin);
+    QStringList basliklar;
+    for (int v = 0; v < m.columnCount(); ++v) {
+        const QString b = m.headerData(v, Qt::Horizontal).toString();
+        EXPECT_GE(m_sayfa.grdArama->columnWidth(v), fm.horizontalAdvance(b) + 12) << b.toStdString();
+        if (b.startsWith(QStringLiteral("KOŞUL")))
+            basliklar << b;
+    }
+    EXPECT_EQ(basliklar, (QStringList{QStringLiteral("KOŞUL 1"), QStringLiteral("KOŞUL 2"), QStringLiteral("KOŞUL 3"),
+                                      QStringLiteral("KOŞUL 4")}));
+    // A width kept on the workstation wins over the definition, but not over the caption.
+    m.storedWidths = {{QStringLiteral("stok_adi"), 333}, {QStringLiteral("br1_payda"), 10}};
+    m.applyWidths(m_sayfa.grdArama);
+    EXPECT_EQ(m_sayfa.grdArama->columnWidth(m.visibleColumnOf(QStringLiteral("stok_adi"))), 333);
+    EXPECT_GE(m_sayfa.grdArama->columnWidth(m.visibleColumnOf(QStringLiteral("br1_payda"))),
+              fm.horizontalAdvance(QStringLiteral("MİN. SİP. ADET")) + 12);
 }
 
 TEST(AramaKurallari, ProfilKurallariVeKisit)

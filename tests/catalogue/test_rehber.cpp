@@ -6,7 +6,9 @@
 #include "server/Query.h"
 #include "server/SqlText.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -246,7 +248,8 @@ TEST_F(Rehber, CustomerDialogLayout)
         EXPECT_EQ(lbl->palette().color(QPalette::Window), QColor(128, 128, 128));
         EXPECT_EQ(lbl->palette().color(QPalette::WindowText), QColor(Qt::white));
         EXPECT_EQ(frm->model()->headerData(i, Qt::Horizontal).toString(), a.baslik);
-        EXPECT_EQ(frm->grdRehber()->columnWidth(i), a.genislik);
+        // The defined width, widened where the caption would not fit.
+        EXPECT_EQ(frm->grdRehber()->columnWidth(i), qMax(a.genislik, TGridModel::captionWidth(frm->grdRehber(), a.baslik)));
     }
     EXPECT_EQ(t.alanlar[1].ad, "cari_isim");
     EXPECT_EQ(t.alanlar[1].baslik, QString::fromUtf8("Cari İsim"));
@@ -256,6 +259,30 @@ TEST_F(Rehber, CustomerDialogLayout)
     // The grid is read-only and selects whole rows.
     EXPECT_EQ(frm->grdRehber()->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(frm->grdRehber()->selectionBehavior(), QAbstractItemView::SelectRows);
+}
+
+TEST_F(Rehber, ExcelItemWritesTheListedRowsToTheChosenFile)
+{
+    TKayitliEtkilesim kayit;
+    const auto frm = TRehber::RehberOlustur(*conn, TRehberListType::rbCari, {});
+    frm->show();
+    frm->btnBulClick();
+    const int satir = frm->model()->rowCount();
+    ASSERT_GT(satir, 0);
+    QAction *excel = frm->grdRehber()->findChild<QAction *>(QStringLiteral("actExcel"));
+    ASSERT_TRUE(excel);
+    ASSERT_TRUE(frm->grdRehber()->actions().contains(excel));
+    EXPECT_TRUE(excel->isEnabled());
+    const QString yol = dizin->filePath(QStringLiteral("cariler"));
+    kayit.dosyaSec({yol});
+    excel->trigger();
+    // The first filter is .xls: the suffix is added, the file holds a heading row and the rows.
+    QFile f(yol + QStringLiteral(".xls"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray icerik = f.readAll();
+    for (int r : {0, satir - 1}) // codes are plain ASCII: stored as 8-bit strings
+        EXPECT_TRUE(icerik.contains(frm->model()->data(frm->model()->index(r, 0)).toString().toLatin1())) << r;
+    EXPECT_TRUE(kayit.mesajlar().isEmpty());
 }
 
 TEST_F(Rehber, FocusOnlyWhenTheNameMatchesAFieldExactly)

@@ -2,6 +2,7 @@
 #include "app/Baslangic.h"
 #include "app/CheckPrevious.h"
 #include "app/DemoGiris.h"
+#include "app/QtCevirisi.h"
 #include "app/SifreKasasi.h"
 #include "app/TMusteriSecimi.h"
 #include "app/session/TBildirim.h"
@@ -43,6 +44,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Velunor"));
     QApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION_STRING));
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // Qt's own texts in the user's language, Turkish when Qt has none for it.
+    const auto qtCevirisi = QtCevirisi::kur();
 
     QStringList argumanlar = QCoreApplication::arguments();
     const auto demoGiris = DemoGiris::ayikla(argumanlar); // screenshot aid, hidden

@@ -1,0 +1,30 @@
+// The watch lists show the stock state as an icon alone, as the result grid does.
+#include "basket/TTakipListesiSayfasi.h"
+#include "basket/TfrmTakipListesi.h"
+#include "server/GridModel.h"
+#include "server/RecordSet.h"
+
+#include <QIcon>
+#include <gtest/gtest.h>
+
+TEST(TakipListesiSimgeleri, StateCodesShowAsIconsWithoutText)
+{
+    TRecordSet::Builder b({QStringLiteral("stok_kodu"), QStringLiteral("stok_adi"), QStringLiteral("stok_Adi"),
+                           QStringLiteral("miktar"), QStringLiteral("stok_durum")});
+    for (const char *kod : {"1VAR", "2KRT", "3YOL", "4SU", "5YOK", "3ARA"})
+        b.addRow({QStringLiteral("A1"), QStringLiteral("Ürün"), QStringLiteral("Ürün"), 1, QString::fromLatin1(kod)});
+    const TRecordSet r = b.finish();
+
+    TTakipListesiSayfasi sayfa;
+    TTakipOnayModel gelenler;
+    for (TGridModel *m : {static_cast<TGridModel *>(sayfa.grdTakipListesiModel), static_cast<TGridModel *>(&gelenler)}) {
+        m->setRecordSet(r);
+        const int c = m->visibleColumnOf(QStringLiteral("stok_durum"));
+        ASSERT_GE(c, 0);
+        for (int row = 0; row < r.recordCount(); ++row) {
+            const QModelIndex i = m->index(row, c);
+            EXPECT_TRUE(m->data(i, Qt::DisplayRole).toString().isEmpty()) << row;
+            EXPECT_FALSE(m->data(i, Qt::DecorationRole).value<QIcon>().isNull()) << row;
+        }
+    }
+}
