@@ -129,7 +129,8 @@ TEST_F(Stok, WithoutDiscountsTheNetPriceIsTheListPriceAndVatIsAdded)
     EXPECT_NEAR(s.KdvliNetFiyat, s.ListeFiat * 1.2, 1e-9);
 }
 
-TEST_F(Stok, NoRowLeavesEveryFieldAsItWas)
+// No price row clears what the previous item left, so the dialog never shows its prices.
+TEST_F(Stok, NoRowClearsThePreviousItem)
 {
     const TProgramUser u = kullanici();
     TStok s(*s_db, u);
@@ -140,16 +141,16 @@ TEST_F(Stok, NoRowLeavesEveryFieldAsItWas)
     s.MinSiparis = 4, s.IskontoKisit = 7, s.KoliAdedi = 20, s.Image = 1;
     s.Birim = QStringLiteral("TAKIM");
     s.BilgiGetir();
-    EXPECT_EQ(s.StokAdi, QStringLiteral("ÖNCEKİ"));
-    EXPECT_EQ(s.ListeFiat, 12.5);
-    EXPECT_EQ(s.NetFiat, 10);
-    EXPECT_EQ(s.KdvliNetFiyat, 12);
-    EXPECT_EQ(s.StokDurum, QStringLiteral("2KRT"));
-    EXPECT_EQ(s.MinSiparis, 4);
-    EXPECT_EQ(s.IskontoKisit, 7);
-    EXPECT_EQ(s.KoliAdedi, 20);
-    EXPECT_EQ(s.Image, 1);
-    EXPECT_EQ(s.Birim, QStringLiteral("TAKIM"));
+    EXPECT_TRUE(s.StokAdi.isEmpty());
+    EXPECT_EQ(s.ListeFiat, 0);
+    EXPECT_EQ(s.NetFiat, 0);
+    EXPECT_EQ(s.KdvliNetFiyat, 0);
+    EXPECT_TRUE(s.StokDurum.isEmpty());
+    EXPECT_EQ(s.MinSiparis, 0);
+    EXPECT_EQ(s.IskontoKisit, 0);
+    EXPECT_EQ(s.KoliAdedi, 0);
+    EXPECT_EQ(s.Image, 0);
+    EXPECT_TRUE(s.Birim.isEmpty());
 
     // A known item for an unknown customer is no row either.
     TProgramUser baska;

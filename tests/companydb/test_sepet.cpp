@@ -669,7 +669,7 @@ TEST(SepetSemasi, DoubledBasketRowsAreMergedAndASecondRowIsRefused)
     QTemporaryDir dir;
     const QString dosya = dir.filePath(QStringLiteral("eski.db"));
     {
-        TConnection c(CompanyDb::embeddedSettings(dosya));
+        TConnection c(CompanyDb::embeddedSettings(dosya, true));
         c.open();
         QString betik = QStringLiteral("CREATE TABLE tb_sema_surum (SURUM INTEGER PRIMARY KEY, DOSYA TEXT NOT NULL, "
                                        "UYGULAMA_ZAMANI TEXT NOT NULL);");
