@@ -67,15 +67,15 @@ void sepetSatiriEkle(TConnection &conn, const TSepetSatiri &s)
                               "values\n"
                               "(:cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,"
                               ":sp_not)"),
-               {{QStringLiteral("cari_kodu"), s.cariKodu},
-                {QStringLiteral("stok_kodu"), s.stokKodu},
+               {{QStringLiteral("cari_kodu"), metinParametresi(s.cariKodu)},
+                {QStringLiteral("stok_kodu"), metinParametresi(s.stokKodu)},
                 {QStringLiteral("miktar"), s.miktar},
-                {QStringLiteral("plasiyermi"), s.plasiyermi},
-                {QStringLiteral("plasiyer_kodu"), s.plasiyerKodu},
+                {QStringLiteral("plasiyermi"), metinParametresi(s.plasiyermi)},
+                {QStringLiteral("plasiyer_kodu"), metinParametresi(s.plasiyerKodu)},
                 {QStringLiteral("terminal_no"), s.terminalNo},
                 {QStringLiteral("cep_isk"), s.cepIsk},
-                {QStringLiteral("kayit_id"), s.kayitId},
-                {QStringLiteral("sp_not"), s.spNot}});
+                {QStringLiteral("kayit_id"), metinParametresi(s.kayitId)},
+                {QStringLiteral("sp_not"), metinParametresi(s.spNot)}});
 }
 
 void sepetSatiriGuncelle(TConnection &conn, int inckeyno, const TSepetSatiri &s)
@@ -87,11 +87,11 @@ void sepetSatiriGuncelle(TConnection &conn, int inckeyno, const TSepetSatiri &s)
                               "where inckeyno=:inckeyno"),
                {{QStringLiteral("miktar"), s.miktar},
                 {QStringLiteral("cep_isk"), s.cepIsk},
-                {QStringLiteral("plasiyermi"), s.plasiyermi},
-                {QStringLiteral("plasiyer_kodu"), s.plasiyerKodu},
+                {QStringLiteral("plasiyermi"), metinParametresi(s.plasiyermi)},
+                {QStringLiteral("plasiyer_kodu"), metinParametresi(s.plasiyerKodu)},
                 {QStringLiteral("terminal_no"), s.terminalNo},
-                {QStringLiteral("kayit_id"), s.kayitId},
-                {QStringLiteral("sp_not"), s.spNot},
+                {QStringLiteral("kayit_id"), metinParametresi(s.kayitId)},
+                {QStringLiteral("sp_not"), metinParametresi(s.spNot)},
                 {QStringLiteral("inckeyno"), inckeyno}});
 }
 
@@ -101,7 +101,7 @@ TSepetKaydi sepetKaydiBul(TConnection &conn, const QString &cariKodu, const QStr
         openQuery(conn,
                   QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not from tb_sepet where stok_kodu=:stok_kodu\n"
                                  "and cari_kodu=:cari_kodu"),
-                  {{QStringLiteral("stok_kodu"), stokKodu}, {QStringLiteral("cari_kodu"), cariKodu}});
+                  {{QStringLiteral("stok_kodu"), metinParametresi(stokKodu)}, {QStringLiteral("cari_kodu"), metinParametresi(cariKodu)}});
     TSepetKaydi k;
     if (r.isEmpty())
         return k;
@@ -134,7 +134,7 @@ QString acikSiparisSql(const QString &cariKodu)
 
 double SiparisKontrol(TConnection &conn, const QString &stokKodu, const QString &sCariKod)
 {
-    const TRecordSet r = openQuery(conn, acikSiparisSql(sCariKod), {{QStringLiteral("STOK_KODU"), stokKodu}});
+    const TRecordSet r = openQuery(conn, acikSiparisSql(sCariKod), {{QStringLiteral("STOK_KODU"), metinParametresi(stokKodu)}});
     return r.isEmpty() ? 0.0 : r.asFloat(QStringLiteral("KALANMIK"));
 }
 

@@ -20,10 +20,6 @@ inline const QString TumunuSec = QStringLiteral("Tümünü Seç");
 inline const QString TumunuBosalt = QStringLiteral("Tümünü Boşalt");
 } // namespace SepetMetin
 
-// A text parameter: an unset text goes to the server as '' rather than NULL, as the session's
-// empty codes (a dealer has no representative code) must match the basket's '' columns.
-inline QString metinParametresi(const QString &s) { return s.isNull() ? QString("") : s; }
-
 // What the shipping dialog gave back.
 struct TSevkSecimi
 {

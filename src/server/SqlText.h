@@ -35,7 +35,12 @@ ExecCall parseExec(const QString &sql);
 // T-SQL forms the embedded database does not know, rewritten token by token.
 QString toSqlite(const QString &sql);
 
-// The one routine that turns a text into an SQL string literal.
+// The one routine that turns a text into an SQL string literal: N'...' so that Turkish letters
+// survive in any server collation (the embedded rewrite drops the N).
 QString quote(const QString &text);
+
+// Typed text for a LIKE pattern: '[' opens a character class on the server, so it is written
+// "[[]"; the '%' and '_' wildcards stay wildcards. The embedded LIKE reads the pattern the same way.
+QString likeMetni(const QString &text);
 
 } // namespace SqlText
