@@ -338,6 +338,8 @@ TRecordSet TQuery::run(bool wantRows, int *affected)
         // results have no columns and are skipped until the first one that has.
         while (!embedded && !q.isSelect() && q.nextResult()) {
         }
+        if (!q.isSelect() && q.lastError().isValid())
+            throw TDbError(op, sql, q.lastError().text(), isConnectionError(q.lastError()));
         return q.isSelect() ? readAll(q, embedded) : TRecordSet();
     }
     // The last result holds the outputs; the procedure's rows, if any, come first.

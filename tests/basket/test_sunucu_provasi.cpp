@@ -118,6 +118,7 @@ TEST_F(SunucuProvasi, DealerRoadRunsOnStrictTables)
 {
     ASSERT_TRUE(o.bayiGirisi());
     ASSERT_TRUE(o.kullanici.PlasiyerKodu.isEmpty()); // a dealer: no representative code
+    executeSql(o.db(), "DELETE FROM tb_sepet WHERE cari_kodu=:c", {{"c", o.kullanici.CariKodu}});
 
     // Quick search: only the text is set; the log line has no labelled criterion.
     TAramaKriteri k;
@@ -151,9 +152,10 @@ TEST_F(SunucuProvasi, DealerRoadRunsOnStrictTables)
     };
     sayfa.actSepetOpen();
     ASSERT_GT(sayfa.genelToplam(), 0.0);
+    const QString siparisSay = QStringLiteral("SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu=:c");
+    const qint64 siparis = o.sayi(siparisSay, {{"c", o.kullanici.CariKodu}});
     sayfa.actHemenSiparis();
-    ASSERT_EQ(o.sayi("SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu=:c", {{"c", o.kullanici.CariKodu}}), 1)
-        << kayit.kayitlar.size();
+    ASSERT_EQ(o.sayi(siparisSay, {{"c", o.kullanici.CariKodu}}), siparis + 1);
 
     for (const char *p : {"ap_LoginKontrol", "ap_Liste", "INSERT INTO TB_ARAMA", "insert into tb_sepet", "update tb_sepet",
                           "INSERT INTO tb_stoktakiplistesi", "ap_Sepet", "ap_SiparisKaydet"})
