@@ -133,25 +133,25 @@ TEST(SqlBicimi, TheScanFindsEverySqliteOnlyForm)
         const char *bicim; // empty: nothing to report
     };
     const Durum durumlar[] = {
-        {R"(openQuery(c, "SELECT STOK_KODU FROM TB_STOKSABIT LIMIT 10");)", "LIMIT"},
-        {R"(openQuery(c, QStringLiteral("SELECT A FROM T ORDER BY A ")
-                         QStringLiteral("LIMIT :N"), {{"N", 5}});)", "LIMIT"},
-        {R"(q.setSql("select KOD || ' ' || ISIM from T");)", "||"},
-        {R"(q.setSql("SELECT IFNULL(A,'') FROM T");)", "IFNULL"},
-        {R"(q.setSql("SELECT strftime('%Y', ZAMANI) FROM T");)", "strftime"},
-        {R"(executeSql(c, "INSERT OR REPLACE INTO T VALUES (:A)");)", "INSERT OR"},
-        {R"(executeSql(c, "INSERT INTO T VALUES (:A) ON CONFLICT DO NOTHING");)", "ON CONFLICT"},
-        {R"(executeSql(c, "INSERT INTO T (A) VALUES (:A) RETURNING ID");)", "RETURNING"},
-        {R"(q.setSql("SELECT `A` FROM T");)", "backtick"},
-        {R"(q.setSql("SELECT A FROM T WHERE B = \"x\"");)", "double-quoted"},
-        {R"(q.setSql(R"x(UPDATE T SET A = A || 'x')x");)", "||"},
+        {R"c(openQuery(c, "SELECT STOK_KODU FROM TB_STOKSABIT LIMIT 10");)c", "LIMIT"},
+        {R"c(openQuery(c, QStringLiteral("SELECT A FROM T ORDER BY A ")
+                         QStringLiteral("LIMIT :N"), {{"N", 5}});)c", "LIMIT"},
+        {R"c(q.setSql("select KOD || ' ' || ISIM from T");)c", "||"},
+        {R"c(q.setSql("SELECT IFNULL(A,'') FROM T");)c", "IFNULL"},
+        {R"c(q.setSql("SELECT strftime('%Y', ZAMANI) FROM T");)c", "strftime"},
+        {R"c(executeSql(c, "INSERT OR REPLACE INTO T VALUES (:A)");)c", "INSERT OR"},
+        {R"c(executeSql(c, "INSERT INTO T VALUES (:A) ON CONFLICT DO NOTHING");)c", "ON CONFLICT"},
+        {R"c(executeSql(c, "INSERT INTO T (A) VALUES (:A) RETURNING ID");)c", "RETURNING"},
+        {R"c(q.setSql("SELECT `A` FROM T");)c", "backtick"},
+        {R"c(q.setSql("SELECT A FROM T WHERE B = \"x\"");)c", "double-quoted"},
+        {R"c(q.setSql(R"x(UPDATE T SET A = A || 'x')x");)c", "||"},
         // Clean T-SQL, and texts that are not statements at all.
-        {R"(q.setSql("SELECT ISNULL(A,'') AS A, CONCAT(B, C) FROM dbo.T WITH (NOLOCK) WHERE D = N'ş'");)", ""},
-        {R"(q.setSql("SELECT TOP 10 A FROM T ORDER BY A");)", ""},
-        {R"(mesaj("Seçiniz || \"Tamam\"");)", ""},
-        {R"(// SELECT A FROM T LIMIT 1
-            q.setSql("EXEC ap_Liste :METIN");)", ""},
-        {R"(if (c == '"') q.setSql("SELECT A FROM T");)", ""},
+        {R"c(q.setSql("SELECT ISNULL(A,'') AS A, CONCAT(B, C) FROM dbo.T WITH (NOLOCK) WHERE D = N'ş'");)c", ""},
+        {R"c(q.setSql("SELECT TOP 10 A FROM T ORDER BY A");)c", ""},
+        {R"c(mesaj("Seçiniz || \"Tamam\"");)c", ""},
+        {R"c(// SELECT A FROM T LIMIT 1
+            q.setSql("EXEC ap_Liste :METIN");)c", ""},
+        {R"c(if (c == '"') q.setSql("SELECT A FROM T");)c", ""},
     };
     for (const Durum &d : durumlar) {
         const QStringList b = sqliteBicimleri(QString::fromUtf8(d.kaynak));
