@@ -168,6 +168,6 @@ TEST_F(SunucuProvasi, DealerRoadRunsOnStrictTables)
                         {{"c", o.kullanici.CariKodu}})
                   .cell(0, 0)
                   .toLongLong(),
-              2);
+              1 + gelen.recordCount());
     EXPECT_EQ(openQuery(*sunucu, "SELECT COUNT(*) FROM TB_ARAMA WHERE KISIT1=''").cell(0, 0).toLongLong(), 1);
 }
