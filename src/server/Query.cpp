@@ -132,6 +132,13 @@ bool izleniyor() { return izleyici() && prosedurIcinde == 0; }
 
 void TQuery::setKomutIzleyici(TKomutIzleyici f) { izleyici() = std::move(f); }
 
+bool kolonluSonucaGec(QSqlQuery &q)
+{
+    while (!q.isSelect() && q.nextResult()) {
+    }
+    return q.isSelect();
+}
+
 TQuery::TQuery(TConnection &conn) : m_conn(conn) {}
 TQuery::~TQuery() = default;
 
@@ -334,10 +341,8 @@ TRecordSet TQuery::run(bool wantRows, int *affected)
     if (outputs.isEmpty()) {
         if (!wantRows)
             return TRecordSet();
-        // A procedure without SET NOCOUNT ON reports the rows it changed before its SELECT: those
-        // results have no columns and are skipped until the first one that has.
-        while (!embedded && !q.isSelect() && q.nextResult()) {
-        }
+        if (!embedded)
+            kolonluSonucaGec(q);
         if (!q.isSelect() && q.lastError().isValid())
             throw TDbError(op, sql, q.lastError().text(), isConnectionError(q.lastError()));
         return q.isSelect() ? readAll(q, embedded) : TRecordSet();

@@ -9,6 +9,7 @@
 #include <utility>
 
 class TConnection;
+class QSqlQuery;
 
 enum class TParamDir { In, Out, InOut };
 
@@ -81,6 +82,10 @@ private:
 inline QString metinParametresi(const QString &s) { return s.isNull() ? QStringLiteral("") : s; }
 // For the few parameters the server wants as NULL when there is no value ("rep code or NULL").
 inline QVariant metinVeyaNull(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+// An executed ODBC statement moved past the results without columns (the row counts a procedure
+// without SET NOCOUNT ON reports before its SELECT); true when a result with columns was found.
+bool kolonluSonucaGec(QSqlQuery &q);
 
 using TParams = std::initializer_list<std::pair<QString, QVariant>>;
 

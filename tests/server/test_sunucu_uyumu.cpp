@@ -6,6 +6,11 @@
 #include "server/DbError.h"
 #include "server/Query.h"
 #include "server/SqlText.h"
+#include <QSqlDatabase>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -165,17 +170,81 @@ TEST(SunucuUyumu, CodesCompareWithoutCaseAndTrailingSpaces)
     EXPECT_EQ(r.cell(2, 0).toString(), "ABD");
 }
 
+namespace {
+
+// A driver result as SQL Server gives it for a procedure without SET NOCOUNT ON: a row count
+// (no columns), then the procedure's rows. The SQLite ODBC driver takes one statement only, so
+// the sequence is played by this result.
+class TSayimOnceSonuc : public QSqlResult
+{
+public:
+    explicit TSayimOnceSonuc(const QSqlDriver *d) : QSqlResult(d) {}
+    int sayimlar = 1; // results without columns before the rows
+    QStringList satirlar{"A", "B"};
+
+protected:
+    QVariant data(int) override { return satirlar.value(at()); }
+    bool isNull(int) override { return false; }
+    bool reset(const QString &) override
+    {
+        m_sonuc = 0;
+        setSelect(sayimlar == 0);
+        setActive(true);
+        setAt(QSql::BeforeFirstRow);
+        return true;
+    }
+    bool fetch(int i) override
+    {
+        if (!isSelect() || i < 0 || i >= satirlar.size())
+            return false;
+        setAt(i);
+        return true;
+    }
+    bool fetchFirst() override { return fetch(0); }
+    bool fetchLast() override { return fetch(int(satirlar.size()) - 1); }
+    int size() override { return isSelect() ? int(satirlar.size()) : -1; }
+    int numRowsAffected() override { return 1; }
+    QSqlRecord record() const override
+    {
+        QSqlRecord r;
+        if (isSelect())
+            r.append(QSqlField(QStringLiteral("K"), QMetaType::fromType<QString>()));
+        return r;
+    }
+    bool nextResult() override
+    {
+        if (m_sonuc >= sayimlar)
+            return false;
+        ++m_sonuc;
+        setSelect(m_sonuc == sayimlar);
+        setActive(true);
+        setAt(QSql::BeforeFirstRow);
+        return true;
+    }
+
+private:
+    int m_sonuc = 0;
+};
+
+} // namespace
+
 TEST(SunucuUyumu, OdbcRowsComeFromTheFirstResultWithColumns)
 {
-    QTemporaryDir dir;
-    TConnection c(odbc(dir.filePath("o.db")));
-    c.open();
-    executeSql(c, "CREATE TABLE T (K VARCHAR(10) NOT NULL, N INTEGER NOT NULL)");
-    executeSql(c, "INSERT INTO T VALUES ('A', 1)");
-    executeSql(c, "INSERT INTO T VALUES ('B', 2)");
-    // As a procedure without SET NOCOUNT ON: a row count first, then the rows.
-    const TRecordSet r = openQuery(c, "UPDATE T SET N = N + 10 WHERE K = :K; SELECT K, N FROM T ORDER BY K", {{"K", "A"}});
-    ASSERT_EQ(r.recordCount(), 2);
-    EXPECT_EQ(r.asString("K"), "A");
-    EXPECT_EQ(r.asInteger("N"), 11);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sayim_once"));
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    ASSERT_TRUE(db.open());
+    for (int sayim : {0, 1, 3}) {
+        auto *sonuc = new TSayimOnceSonuc(db.driver());
+        sonuc->sayimlar = sayim;
+        QSqlQuery q(sonuc);
+        ASSERT_TRUE(q.exec(QStringLiteral("EXEC ap_Deneme")));
+        EXPECT_TRUE(kolonluSonucaGec(q)) << sayim;
+        QStringList okunan;
+        while (q.next())
+            okunan << q.value(0).toString();
+        EXPECT_EQ(okunan, QStringList({"A", "B"})) << sayim;
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("sayim_once"));
 }
