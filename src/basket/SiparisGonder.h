@@ -23,10 +23,6 @@ inline const QString SatirYok =
 inline const QString StokKartiYok = QStringLiteral("Stok kartı bulunamadı");
 } // namespace SepetMetin
 
-// A text parameter: an unset text goes to the server as '' rather than NULL, as the session's
-// empty codes (a dealer has no representative code) must match the basket's '' columns.
-inline QString metinParametresi(const QString &s) { return s.isNull() ? QString("") : s; }
-
 // The order note holds this many characters (UTF-16 units, as the column counts them).
 constexpr int SiparisNotUzunlugu = 280;
 

@@ -1,5 +1,6 @@
 #include "catalogue/TRehberTanim.h"
 #include "common/Yardimci.h"
+#include "server/SqlText.h"
 
 #include <QStringList>
 
@@ -155,7 +156,7 @@ TRehberSorgu rehberSorgusu(const TRehberTanim &tanim, const QList<QPair<QString,
         const QString ad = QStringLiteral("P%1").arg(s.parametreler.size() + 1);
         satirlar.append(QStringLiteral(" and dbo.af_EngChange(") + alan + QStringLiteral(",'') LIKE dbo.af_EngChange(:") + ad +
                         QStringLiteral(",'')"));
-        s.parametreler.append({ad, QStringLiteral("%") + TurkceHarfCevir(metin) + QStringLiteral("%")});
+        s.parametreler.append({ad, QStringLiteral("%") + SqlText::likeMetni(TurkceHarfCevir(metin)) + QStringLiteral("%")});
     }
     if (!kisit.isEmpty())
         satirlar.append(kisit);

@@ -34,9 +34,22 @@ bool isConnectionError(const QSqlError &e, bool embedded)
     return e.type() == QSqlError::ConnectionError || e.nativeErrorCode().startsWith(QLatin1String("08"));
 }
 
-// A bound value as the driver takes it: dates as ISO text on the embedded database.
-QVariant bindable(const QVariant &v, bool embedded)
+// The value a caller set, before any driver concern: a null QString is empty text (the
+// server's NOT NULL text columns and "= ''" tests); only an invalid QVariant stays NULL.
+QVariant sunucuDegeri(const QVariant &v)
 {
+    if (v.typeId() == QMetaType::QString && v.isValid())
+        return metinParametresi(*static_cast<const QString *>(v.constData()));
+    return v;
+}
+
+// A bound value as the driver takes it: explicit NULL typed as text (a typeless NULL is bound as
+// binary by QODBC); dates as ISO text on the embedded database.
+QVariant bindable(const QVariant &value, bool embedded)
+{
+    if (!value.isValid())
+        return QVariant(QMetaType::fromType<QString>());
+    const QVariant v = sunucuDegeri(value);
     if (!embedded)
         return v;
     switch (v.typeId()) {
@@ -115,7 +128,26 @@ QString sqlServerType(const QVariant &v)
     }
 }
 
+TKomutIzleyici &izleyici()
+{
+    static TKomutIzleyici f;
+    return f;
+}
+
+// Statements an embedded procedure runs are the procedure's inner working, not the client's.
+thread_local int prosedurIcinde = 0;
+bool izleniyor() { return izleyici() && prosedurIcinde == 0; }
+
 } // namespace
+
+void TQuery::setKomutIzleyici(TKomutIzleyici f) { izleyici() = std::move(f); }
+
+bool kolonluSonucaGec(QSqlQuery &q)
+{
+    while (!q.isSelect() && q.nextResult()) {
+    }
+    return q.isSelect();
+}
 
 TQuery::TQuery(TConnection &conn) : m_conn(conn) {}
 TQuery::~TQuery() = default;
@@ -196,11 +228,29 @@ TRecordSet TQuery::runEmbeddedProcedure(const QString &sql, bool wantRows, int *
         } else if (!m_params.contains(a.param)) {
             throw TDbError(QStringLiteral("Prosedür çağrısı"), sql, QStringLiteral("Parametre verilmedi: %1").arg(a.param));
         } else {
-            args.append(m_params.value(a.param).value);
+            args.append(sunucuDegeri(m_params.value(a.param).value));
         }
     }
+    if (izleniyor()) {
+        TGonderilenKomut k{sql, call.procedure, {}, {}};
+        const QStringList adlar = host->parameters(call.procedure);
+        for (int i = 0; i < call.args.size() && i < adlar.size(); ++i) {
+            const SqlText::ExecArg &a = call.args[i];
+            if (a.output || (!a.param.isEmpty() && m_params.value(a.param).dir != TParamDir::In))
+                continue;
+            k.adlar.append(adlar[i]);
+            k.degerler.append(args[i]);
+        }
+        izleyici()(k);
+    }
     TProcedureResult r;
+    struct Icerde
+    {
+        Icerde() { ++prosedurIcinde; }
+        ~Icerde() { --prosedurIcinde; }
+    };
     try {
+        Icerde icerde;
         r = host->call(m_conn, call.procedure, args);
     } catch (const TDbError &) {
         throw;
@@ -275,12 +325,16 @@ TRecordSet TQuery::run(bool wantRows, int *affected)
     const QString op = wantRows ? QStringLiteral("Sorgu açma") : QStringLiteral("Komut çalıştırma");
     if (!q.prepare(pos.text))
         throw TDbError(op, sql, q.lastError().text(), isConnectionError(q.lastError(), embedded));
+    TGonderilenKomut giden{text, {}, pos.names, {}};
     for (const QString &name : pos.names) {
         auto it = m_params.constFind(name);
         if (it == m_params.constEnd())
             throw TDbError(op, sql, QStringLiteral("Parametre verilmedi: %1").arg(name));
         q.addBindValue(bindable(it->value, embedded));
+        giden.degerler.append(it->value.isValid() ? sunucuDegeri(it->value) : QVariant());
     }
+    if (izleniyor())
+        izleyici()(giden);
     if (!embedded) {
         const int timeout = m_timeout > 0 ? m_timeout : m_conn.commandTimeout();
         // QODBC hands out the statement handle as a plain pointer (type name "void*").
@@ -295,8 +349,15 @@ TRecordSet TQuery::run(bool wantRows, int *affected)
         throw TDbError(op, sql, q.lastError().text(), isConnectionError(q.lastError(), embedded));
     if (affected)
         *affected = q.numRowsAffected();
-    if (outputs.isEmpty())
-        return wantRows && q.isSelect() ? readAll(q, embedded) : TRecordSet();
+    if (outputs.isEmpty()) {
+        if (!wantRows)
+            return TRecordSet();
+        if (!embedded)
+            kolonluSonucaGec(q);
+        if (!q.isSelect() && q.lastError().isValid())
+            throw TDbError(op, sql, q.lastError().text(), isConnectionError(q.lastError(), embedded));
+        return q.isSelect() ? readAll(q, embedded) : TRecordSet();
+    }
     // The last result holds the outputs; the procedure's rows, if any, come first.
     QVector<TRecordSet> results;
     do {

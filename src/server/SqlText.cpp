@@ -333,7 +333,13 @@ QString quote(const QString &text)
     }
     QString s = text;
     s.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + s + QLatin1Char('\'');
+    return QLatin1String("N'") + s + QLatin1Char('\'');
+}
+
+QString likeMetni(const QString &text)
+{
+    QString s = text;
+    return s.replace(QLatin1Char('['), QLatin1String("[[]"));
 }
 
 } // namespace SqlText

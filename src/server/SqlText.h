@@ -35,9 +35,14 @@ ExecCall parseExec(const QString &sql);
 // T-SQL forms the embedded database does not know, rewritten token by token.
 QString toSqlite(const QString &sql);
 
-// The one routine that turns a text into an SQL string literal. A text holding NUL or a lone
+// The one routine that turns a text into an SQL string literal: N'...' so that Turkish letters
+// survive in any server collation (the embedded rewrite drops the N). A text holding NUL or a lone
 // UTF-16 surrogate is refused (std::invalid_argument): drivers end or re-encode the literal
 // there, so its end would move and the rest would run as SQL.
 QString quote(const QString &text);
+
+// Typed text for a LIKE pattern: '[' opens a character class on the server, so it is written
+// "[[]"; the '%' and '_' wildcards stay wildcards. The embedded LIKE reads the pattern the same way.
+QString likeMetni(const QString &text);
 
 } // namespace SqlText

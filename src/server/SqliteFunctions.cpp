@@ -224,6 +224,118 @@ void fnLen(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int64(ctx, s.size());
 }
 
+// T-SQL LIKE under the server's case-insensitive collation: '%' any run, '_' one character,
+// '[abc]', '[a-z]', '[^a]' a class ("[[]" is a literal '['), an optional escape character.
+// A '[' without its ']' is an ordinary character.
+int sinifSonu(const QString &p, int i)
+{
+    int j = i + 1;
+    if (j < p.size() && p[j] == QLatin1Char('^'))
+        ++j;
+    if (j < p.size())
+        ++j; // the first member may be ']' itself
+    while (j < p.size() && p[j] != QLatin1Char(']'))
+        ++j;
+    return j < p.size() ? j : -1;
+}
+
+bool sinifta(const QString &p, int from, int to, QChar c)
+{
+    bool degil = false;
+    if (from < to && p[from] == QLatin1Char('^')) {
+        degil = true;
+        ++from;
+    }
+    bool var = false;
+    for (int k = from; k < to && !var; ++k) {
+        if (k + 2 < to && p[k + 1] == QLatin1Char('-')) {
+            var = p[k].toCaseFolded() <= c && c <= p[k + 2].toCaseFolded();
+            k += 2;
+        } else {
+            var = p[k].toCaseFolded() == c;
+        }
+    }
+    return var != degil;
+}
+
+bool tsqlLike(const QString &p, const QString &m, QChar kacis)
+{
+    int pi = 0, mi = 0, yildizP = -1, yildizM = 0;
+    while (mi < m.size()) {
+        bool ilerle = false;
+        int sonraki = pi + 1;
+        if (pi < p.size()) {
+            const QChar c = p[pi];
+            const QChar h = m[mi].toCaseFolded();
+            if (!kacis.isNull() && c == kacis && pi + 1 < p.size()) {
+                ilerle = p[pi + 1].toCaseFolded() == h;
+                sonraki = pi + 2;
+            } else if (c == QLatin1Char('%')) {
+                yildizP = pi++;
+                yildizM = mi;
+                continue;
+            } else if (c == QLatin1Char('_')) {
+                ilerle = true;
+            } else if (c == QLatin1Char('[') && sinifSonu(p, pi) > 0) {
+                const int son = sinifSonu(p, pi);
+                ilerle = sinifta(p, pi + 1, son, h);
+                sonraki = son + 1;
+            } else {
+                ilerle = c.toCaseFolded() == h;
+            }
+        }
+        if (ilerle) {
+            pi = sonraki;
+            ++mi;
+        } else if (yildizP >= 0) {
+            pi = yildizP + 1;
+            mi = ++yildizM;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == QLatin1Char('%'))
+        ++pi;
+    return pi == p.size();
+}
+
+void fnLike(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    // like(pattern, text[, escape]) implements "text LIKE pattern [ESCAPE e]".
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    }
+    const QString kacis = argc > 2 ? text(argv[2]) : QString();
+    if (argc > 2 && kacis.size() != 1) {
+        sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+        return;
+    }
+    sqlite3_result_int(ctx, tsqlLike(text(argv[0]), text(argv[1]), kacis.isEmpty() ? QChar() : kacis[0]));
+}
+
+// NOCASE as the server compares codes: ASCII letters without regard to case, trailing spaces
+// ignored ("ABC" = "abc "). Otherwise byte order, as SQLite's own NOCASE, so indexes stay valid.
+int nocase(void *, int n1, const void *v1, int n2, const void *v2)
+{
+    const auto *a = static_cast<const unsigned char *>(v1);
+    const auto *b = static_cast<const unsigned char *>(v2);
+    while (n1 > 0 && a[n1 - 1] == ' ')
+        --n1;
+    while (n2 > 0 && b[n2 - 1] == ' ')
+        --n2;
+    const int n = n1 < n2 ? n1 : n2;
+    for (int i = 0; i < n; ++i) {
+        const int x = (a[i] >= 'A' && a[i] <= 'Z') ? a[i] + 32 : a[i];
+        const int y = (b[i] >= 'A' && b[i] <= 'Z') ? b[i] + 32 : b[i];
+        if (x != y)
+            return x - y;
+    }
+    return n1 - n2;
+}
+
 void add(sqlite3 *db, const char *name, int args, bool deterministic,
          void (*fn)(sqlite3_context *, int, sqlite3_value **))
 {
@@ -243,4 +355,7 @@ void registerTsqlFunctions(sqlite3 *db)
     add(db, "TSQL_RIGHT", 2, true, fnRight);
     add(db, "CONCAT", -1, true, fnConcat);
     add(db, "LEN", 1, true, fnLen);
+    add(db, "like", 2, true, fnLike);
+    add(db, "like", 3, true, fnLike);
+    sqlite3_create_collation_v2(db, "NOCASE", SQLITE_UTF8, nullptr, nocase, nullptr);
 }

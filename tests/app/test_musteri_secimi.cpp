@@ -98,7 +98,7 @@ TEST_F(MusteriSecimi, RepresentativeChoosesWithItsRestrictionAndIsWarnedOfLocks)
     secim.ackTumSepetSecim(); // type 1 may not list every basket
     ASSERT_EQ(istekler.size(), 2);
     EXPECT_EQ(istekler[0].tur, TRehberListType::rbPlsAcikSepet);
-    EXPECT_EQ(istekler[0].kisit, QStringList{"and plasiyer_kodu='P01'"});
+    EXPECT_EQ(istekler[0].kisit, QStringList{"and plasiyer_kodu=N'P01'"});
     EXPECT_EQ(istekler[1].tur, TRehberListType::rbMusteriAcikSepet);
 }
 
@@ -126,6 +126,6 @@ TEST_F(MusteriSecimi, OfficeUserListsAllBasketsAndDealersSwitchOnlyWithinTheirFi
     secim.ackCariSecim();
     ASSERT_EQ(istekler.size(), 1);
     EXPECT_EQ(istekler[0].tur, TRehberListType::rbMusteri);
-    EXPECT_EQ(istekler[0].kisit, QStringList{"AND AYNICARI <> '' AND AYNICARI ='F''1'"});
+    EXPECT_EQ(istekler[0].kisit, QStringList{"AND AYNICARI <> '' AND AYNICARI =N'F''1'"});
     EXPECT_TRUE(kayit.mesajlar().isEmpty()); // dealers get no lock warning here
 }

@@ -484,7 +484,7 @@ TEST_F(AcikSiparis, KesmeIsaretliCariKoduIfadeyiBozmaz)
     acikSatir(cari, "TST000000000002");
     acikSatir(o.kullanici.CariKodu, "TST000000000003");
     EXPECT_DOUBLE_EQ(SiparisKontrol(o.db(), kod, cari), 7);
-    EXPECT_TRUE(acikSiparisSql(cari).contains("IN ('120.01.O''NEIL'))"));
+    EXPECT_TRUE(acikSiparisSql(cari).contains("IN (N'120.01.O''NEIL'))"));
     // A code that tries to widen the statement finds nothing.
     EXPECT_DOUBLE_EQ(SiparisKontrol(o.db(), kod, "X') OR (1=1"), 0);
 }

@@ -295,6 +295,16 @@ TEST_F(AramaIslemleri, TedarikciListesiMarkalariVeKapanistaArama)
     EXPECT_EQ(logSayisi(), log + 2);
 }
 
+TEST_F(AramaIslemleri, TedarikciListesiSunucununHarmanlamasiylaKatlanir)
+{
+    // The server compares brands without case and trailing spaces: one card for all three.
+    executeSql(*m_db, "UPDATE TB_STOKSABIT SET MARKA = 'ZZTEST' WHERE ID = 1");
+    executeSql(*m_db, "UPDATE TB_STOKSABIT SET MARKA = 'zztest ' WHERE ID = 2");
+    executeSql(*m_db, "UPDATE TB_STOKSABIT SET MARKA = 'ZzTest  ' WHERE ID = 3");
+    const QStringList markalar = TfrmTedarikciListesi::markalar(*m_db);
+    EXPECT_EQ(markalar.filter(QStringLiteral("zztest"), Qt::CaseInsensitive).size(), 1) << markalar.join(',').toStdString();
+}
+
 TEST_F(AramaIslemleri, AramaSorgulamaYalnizMusterileriTarihAraligindaListeler)
 {
     const QString musteri = m_user.CariKodu;

@@ -39,7 +39,7 @@ TEST(RehberSorgusu, TypedTextsAreFoldedAndBoundFieldsJoinedWithAndRestrictionApp
               " and dbo.af_EngChange(stok_adi,'') LIKE dbo.af_EngChange(:P1,'')\n"
               " and dbo.af_EngChange(MUADIL_GRUP,'') LIKE dbo.af_EngChange(:P2,'')\n"
               "and a=1\n"
-              "AND b='x''y'\n"
+              "AND b=N'x''y'\n"
               " ORDER BY stok_kodu");
     ASSERT_EQ(s.parametreler.size(), 2);
     EXPECT_EQ(s.parametreler[0].first, "P1");
@@ -391,3 +391,19 @@ TEST_F(Rehber, TheTestHookAnswersInsteadOfTheDialog)
 }
 
 } // namespace
+
+TEST_F(Rehber, TypedBracketIsAnOrdinaryCharacterOnBothDatabases)
+{
+    // On the server '[' opens a character class; the lookup sends it closed ("[[]") and the
+    // embedded database reads the pattern the same way.
+    const TRehberSorgu s = rehberSorgusu(rehberTanimi(TRehberListType::rbStok), {{"stok_adi", "[A]%_"}}, {});
+    EXPECT_EQ(s.parametreler[0].second.toString(), "%[[]A]%_%");
+    executeSql(*conn, "UPDATE TB_STOKSABIT SET STOK_ADI = 'FILTRE [A] 10' WHERE ID = 1");
+    executeSql(*conn, "UPDATE TB_STOKSABIT SET STOK_ADI = 'FILTRE A 10' WHERE ID = 2");
+    const QString birinci = tekDeger("SELECT STOK_KODU FROM TB_STOKSABIT WHERE ID = 1");
+    EXPECT_EQ(sutun(ara(TRehberListType::rbStok, {{"stok_adi", "[A]"}}), "stok_kodu"), QStringList{birinci});
+    EXPECT_EQ(sutun(ara(TRehberListType::rbStok, {{"stok_adi", "filtre [a"}}), "stok_kodu"), QStringList{birinci});
+    // The wildcards stay wildcards, as the lookups intend.
+    EXPECT_EQ(sutun(ara(TRehberListType::rbStok, {{"stok_adi", "FILTRE_[A]%10"}}), "stok_kodu"), QStringList{birinci});
+    EXPECT_EQ(ara(TRehberListType::rbStok, {{"stok_adi", "FILTRE%A%10"}}).recordCount(), 2);
+}

@@ -56,8 +56,18 @@ TEST(SqlText, RewritesTsqlForTheEmbeddedDatabase)
 
 TEST(SqlText, QuotesLiterals)
 {
-    EXPECT_EQ(SqlText::quote("O'Neil"), "'O''Neil'");
-    EXPECT_EQ(SqlText::quote(""), "''");
+    EXPECT_EQ(SqlText::quote("O'Neil"), "N'O''Neil'");
+    EXPECT_EQ(SqlText::quote(""), "N''");
+    EXPECT_EQ(SqlText::quote("ŞİŞLİ"), "N'ŞİŞLİ'");
+    // The embedded database reads the same literal without the N.
+    EXPECT_EQ(SqlText::toSqlite("AND CARI_KOD IN (" + SqlText::quote("O'Ş") + ")"), "AND CARI_KOD IN ('O''Ş')");
+}
+
+TEST(SqlText, LikeTextKeepsWildcardsAndClosesTheServersCharacterClass)
+{
+    EXPECT_EQ(SqlText::likeMetni("FRN[10]%_K"), "FRN[[]10]%_K");
+    EXPECT_EQ(SqlText::likeMetni("[[a]"), "[[][[]a]");
+    EXPECT_EQ(SqlText::likeMetni("düz"), "düz");
 }
 
 // NUL ends the literal for the driver and a lone surrogate is re-encoded, so the literal's end

@@ -1,0 +1,173 @@
+// The dealer road (login, search, basket, watch list, order send) as the server would receive it:
+// every statement the client sends is recorded with its bound values and run again through the
+// ODBC road (SQLite ODBC driver) on a copy of the company whose tables are declared NOT NULL as
+// on the server; procedure calls are checked against strict tables of their parameters.
+#include "SepetOrtami.h"
+#include "basket/SepeteEkle.h"
+#include "basket/TSepetSayfasi.h"
+#include "basket/TakipListesi.h"
+#include "basket/TfrmSiparisBilgi.h"
+#include "catalogue/TAramaKurallari.h"
+#include "common/KayitliEtkilesim.h"
+#include "server/SqlText.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString metinle(const TGonderilenKomut &k)
+{
+    QStringList d;
+    for (int i = 0; i < k.adlar.size(); ++i)
+        d << k.adlar[i] + QStringLiteral("=") +
+                 (k.degerler[i].isValid() && !(k.degerler[i].typeId() == QMetaType::QString && k.degerler[i].toString().isNull())
+                      ? k.degerler[i].toString()
+                      : QStringLiteral("NULL"));
+    return (k.prosedur.isEmpty() ? k.sql : k.prosedur) + QStringLiteral(" [") + d.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+bool bos(const QVariant &v) { return !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isNull()); }
+
+class SunucuProvasi : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The server's copy: the company before the road, opened only through ODBC.
+        katiSirket = o.dir.filePath(QStringLiteral("sunucu.db"));
+        ASSERT_TRUE(QFile::copy(o.sirket, katiSirket));
+        TQuery::setKomutIzleyici([this](const TGonderilenKomut &k) { giden.append(k); });
+    }
+    void TearDown() override { TQuery::setKomutIzleyici({}); }
+
+    // Runs every recorded statement again on the server's copy; each failure names the statement.
+    void sunucudaCalistir()
+    {
+        TQuery::setKomutIzleyici({});
+        TConnectionSettings s;
+        s.kind = TBaglantiTuru::Odbc;
+        s.odbcConnectionString = QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(katiSirket);
+        sunucu = std::make_unique<TConnection>(s);
+        sunucu->open();
+        for (const TGonderilenKomut &k : giden) {
+            TQuery q(*sunucu);
+            try {
+                if (!k.prosedur.isEmpty()) {
+                    // A server procedure's parameters are declared NOT NULL on these roads; the
+                    // client's values go into a table declared the same way.
+                    const QString tablo = QStringLiteral("PRM_") + k.prosedur;
+                    QStringList kolon, isaret;
+                    for (const QString &a : k.adlar) {
+                        kolon << a + QStringLiteral(" NOT NULL");
+                        isaret << QLatin1Char(':') + a;
+                    }
+                    if (kolon.isEmpty())
+                        continue;
+                    executeSql(*sunucu, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(tablo, kolon.join(',')));
+                    q.setSql(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(tablo, isaret.join(',')));
+                    for (int i = 0; i < k.adlar.size(); ++i)
+                        q.setParam(k.adlar[i], k.degerler[i]);
+                    q.execute();
+                    continue;
+                }
+                // The server's dialect is the embedded one here, as the ODBC data source is SQLite.
+                q.setSql(SqlText::toSqlite(k.sql));
+                for (int i = 0; i < k.adlar.size(); ++i)
+                    q.setParam(k.adlar[i], k.degerler[i]);
+                if (k.sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
+                    q.open();
+                else
+                    q.execute();
+                ++calisan;
+            } catch (const TDbError &e) {
+                ADD_FAILURE() << metinle(k).toStdString() << "\n  -> " << e.driverText().toStdString();
+            }
+        }
+    }
+
+    // No value left the client as NULL.
+    void nullYok()
+    {
+        for (const TGonderilenKomut &k : giden)
+            for (const QVariant &v : k.degerler)
+                EXPECT_FALSE(bos(v)) << metinle(k).toStdString();
+    }
+
+    bool gonderildi(const QString &parca) const
+    {
+        for (const TGonderilenKomut &k : giden)
+            if (k.prosedur.compare(parca, Qt::CaseInsensitive) == 0 || k.sql.contains(parca, Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+
+    TSepetOrtami o;
+    TKayitliEtkilesim kayit;
+    QString katiSirket;
+    QVector<TGonderilenKomut> giden;
+    std::unique_ptr<TConnection> sunucu;
+    int calisan = 0;
+};
+
+} // namespace
+
+TEST_F(SunucuProvasi, DealerRoadRunsOnStrictTables)
+{
+    ASSERT_TRUE(o.bayiGirisi());
+    ASSERT_TRUE(o.kullanici.PlasiyerKodu.isEmpty()); // a dealer: no representative code
+    executeSql(o.db(), "DELETE FROM tb_sepet WHERE cari_kodu=:c", {{"c", o.kullanici.CariKodu}});
+
+    // Quick search: only the text is set; the log line has no labelled criterion.
+    TAramaKriteri k;
+    k.metin = QStringLiteral("FRN");
+    TQuery arama(o.db());
+    AramaKurallari::aramaHazirla(arama, QStringLiteral("ap_Liste"), k, QString(), o.kullanici);
+    arama.open();
+    TAramaKriteri bosKriter;
+    bosKriter.durumIndex = 0;
+    AramaKurallari::aramaKaydet(o.db(), o.kullanici, AramaKurallari::kisitMetni(bosKriter), 0, 0.5);
+
+    // Add to basket, change the row, move a watch-list row into the basket.
+    const QStringList stok = o.stokKodlari(3);
+    sepetSatiriEkle(o.db(), sepetSatiri(o.kullanici, stok[0], 2));
+    const TSepetKaydi kayitli = sepetKaydiBul(o.db(), o.kullanici.CariKodu, stok[0]);
+    ASSERT_TRUE(kayitli.bulundu);
+    sepetSatiriGuncelle(o.db(), kayitli.inckeyno, sepetSatiri(o.kullanici, stok[0], 3));
+    TakipListesi::ekle(o.db(), o.kullanici.CariKodu, stok[1], 1);
+    const TRecordSet gelen = TakipListesi::gelenler(o.db(), o.kullanici.CariKodu);
+    TakipListesi::sepeteAktar(o.db(), o.kullanici, gelen, QVector<int>(gelen.recordCount(), 1));
+
+    // The basket page and the order send.
+    TSepetSayfasi sayfa;
+    sayfa.kur(o.db(), o.kullanici, *o.ayarlar);
+    sayfa.musteriYenile = [] {};
+    sayfa.sevkBilgisiSor = [](TfrmSiparisBilgi &d) {
+        d.show();
+        d.cmbSevkSekli->setCurrentIndex(1);
+        d.btnTamam->click();
+        return d.result() == QDialog::Accepted;
+    };
+    sayfa.actSepetOpen();
+    ASSERT_GT(sayfa.genelToplam(), 0.0);
+    const QString siparisSay = QStringLiteral("SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu=:c");
+    const qint64 siparis = o.sayi(siparisSay, {{"c", o.kullanici.CariKodu}});
+    sayfa.actHemenSiparis();
+    ASSERT_EQ(o.sayi(siparisSay, {{"c", o.kullanici.CariKodu}}), siparis + 1);
+
+    for (const char *p : {"ap_LoginKontrol", "ap_Liste", "INSERT INTO TB_ARAMA", "insert into tb_sepet", "update tb_sepet",
+                          "INSERT INTO tb_stoktakiplistesi", "ap_Sepet", "ap_SiparisKaydet"})
+        EXPECT_TRUE(gonderildi(QString::fromLatin1(p))) << p;
+    nullYok();
+    sunucudaCalistir();
+    EXPECT_GT(calisan, 5);
+    // On the server the basket's "= ''" filters find the dealer's rows.
+    EXPECT_EQ(openQuery(*sunucu, "SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu=:c AND plasiyer_kodu='' AND sp_not=''",
+                        {{"c", o.kullanici.CariKodu}})
+                  .cell(0, 0)
+                  .toLongLong(),
+              1 + gelen.recordCount());
+    EXPECT_EQ(openQuery(*sunucu, "SELECT COUNT(*) FROM TB_ARAMA WHERE KISIT1=''").cell(0, 0).toLongLong(), 1);
+}
