@@ -12,6 +12,7 @@
 #include "server/SqlText.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QPushButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -139,6 +140,10 @@ TEST_F(SunucuProvasi, DealerRoadRunsOnStrictTables)
     TakipListesi::ekle(o.db(), o.kullanici.CariKodu, stok[1], 1);
     const TRecordSet gelen = TakipListesi::gelenler(o.db(), o.kullanici.CariKodu);
     TakipListesi::sepeteAktar(o.db(), o.kullanici, gelen, QVector<int>(gelen.recordCount(), 1));
+    // An item already in the basket takes the moved row's values instead of a second row.
+    QSet<QString> tekilStok{stok[0].toUpper()};
+    for (int i = 0; i < gelen.recordCount(); ++i)
+        tekilStok.insert(gelen.cell(i, gelen.fieldIndex(QStringLiteral("stok_kodu"))).toString().toUpper());
 
     // The basket page and the order send.
     TSepetSayfasi sayfa;
@@ -168,6 +173,6 @@ TEST_F(SunucuProvasi, DealerRoadRunsOnStrictTables)
                         {{"c", o.kullanici.CariKodu}})
                   .cell(0, 0)
                   .toLongLong(),
-              1 + gelen.recordCount());
+              tekilStok.size());
     EXPECT_EQ(openQuery(*sunucu, "SELECT COUNT(*) FROM TB_ARAMA WHERE KISIT1=''").cell(0, 0).toLongLong(), 1);
 }

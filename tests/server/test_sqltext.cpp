@@ -87,5 +87,5 @@ TEST(SqlText, QuoteRefusesNulAndLoneSurrogates)
         EXPECT_THROW(SqlText::quote(v), std::invalid_argument) << v.toUtf8().toHex().constData();
 
     const QString emoji = QString("FRN ") + high + low + QString(" ş'");
-    EXPECT_EQ(SqlText::quote(emoji), QString("'FRN ") + high + low + QString(" ş'''"));
+    EXPECT_EQ(SqlText::quote(emoji), QString("N'FRN ") + high + low + QString(" ş'''"));
 }

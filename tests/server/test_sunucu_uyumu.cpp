@@ -20,6 +20,7 @@ TConnectionSettings gomulu(const QString &file)
 {
     TConnectionSettings s;
     s.databaseFile = file;
+    s.createFile = true;
     return s;
 }
 
