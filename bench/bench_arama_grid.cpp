@@ -9,7 +9,7 @@
 // the warm-up after login.
 #include "BenchMain.h"
 #include "BenchSirket.h"
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaSayfasi.h"
 #include "common/KayitliEtkilesim.h"

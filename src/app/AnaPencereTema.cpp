@@ -1,5 +1,5 @@
 #include "app/AnaPencereTema.h"
-#include "app/session/TProperties.h"
+#include "session/TProperties.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -2,8 +2,8 @@
 #include "catalogue/TAramaSayfasi.h"
 #include "app/TfrmGirisEkrani.h"
 #include "app/TfrmListeMain.h"
-#include "app/session/TBildirim.h"
-#include "app/session/TProperties.h"
+#include "session/TBildirim.h"
+#include "session/TProperties.h"
 #include "catalogue/TBaseRehberForm.h"
 #include "server/GridModel.h"
 

@@ -1,6 +1,6 @@
 #include "app/SifreDegistirme.h"
 
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "common/Yardimci.h"
 #include "server/Query.h"
 

@@ -1,5 +1,5 @@
 #include "app/TDurumCubugu.h"
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/Oturum.h"
-#include "app/session/TAyar.h"
+#include "session/TAyar.h"
 
 #include <QByteArray>
 #include <QHash>

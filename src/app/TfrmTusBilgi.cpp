@@ -1,6 +1,6 @@
 #include "app/TfrmTusBilgi.h"
 
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "app/TfrmUserPasswordChange.h"
 
 #include "app/SifreDegistirme.h"
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "common/Pencere.h"
 #include "common/Yardimci.h"
 

@@ -1,8 +1,8 @@
 #include "basket/SepeteEkle.h"
 #include "basket/TfrmSiparisEkle.h"
 
-#include "app/session/TAyar.h"
-#include "app/session/TProgramUser.h"
+#include "session/TAyar.h"
+#include "session/TProgramUser.h"
 #include "catalogue/TStok.h"
 #include "common/Yardimci.h"
 #include "server/Bicim.h"

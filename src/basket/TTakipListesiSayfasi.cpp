@@ -1,6 +1,6 @@
 #include "basket/TTakipListesiSayfasi.h"
 
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "basket/TakipListesi.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TCalismaSayfasi.h"

@@ -1,6 +1,6 @@
 #include "basket/TakipListesi.h"
 
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "basket/SepeteEkle.h"
 #include "basket/TfrmTakipListesi.h"
 #include "basket/TfrmTakipListesiEkle.h"

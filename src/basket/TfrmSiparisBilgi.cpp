@@ -1,5 +1,5 @@
 #include "basket/TfrmSiparisBilgi.h"
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "basket/SiparisGonder.h"
 #include "catalogue/TAramaGrid.h"
 #include "common/Yardimci.h"

@@ -1,7 +1,7 @@
 #include "basket/TfrmSiparisEkle.h"
 
-#include "app/session/TProgramUser.h"
-#include "app/session/TProperties.h"
+#include "session/TProgramUser.h"
+#include "session/TProperties.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TStok.h"
 #include "common/Pencere.h"

@@ -1,5 +1,5 @@
 #include "catalogue/TAramaKurallari.h"
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "server/Query.h"
 
 #include <QLocale>

@@ -1,5 +1,5 @@
 #include "catalogue/TKolonAyar.h"
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "server/GridModel.h"
 #include "server/Query.h"
 #include <QCheckBox>

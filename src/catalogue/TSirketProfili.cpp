@@ -1,5 +1,5 @@
 #include "catalogue/TSirketProfili.h"
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaSayfasi.h"
 

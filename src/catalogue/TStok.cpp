@@ -1,7 +1,7 @@
 #include "catalogue/TStok.h"
 
-#include "app/session/TProgramUser.h"
-#include "app/session/TProperties.h"
+#include "session/TProgramUser.h"
+#include "session/TProperties.h"
 #include "server/Bicim.h"
 #include "server/Connection.h"
 #include "server/Query.h"

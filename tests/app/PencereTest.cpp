@@ -2,7 +2,7 @@
 #include "app/TfrmPreloader.h"
 #include "app/TfrmTransfer.h"
 #include "app/TDurumCubugu.h"
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "app/TfrmPopupMessage.h"
 #include "app/TfrmTusBilgi.h"
 #include "app/THesapMakinasi.h"
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "common/KayitliEtkilesim.h"
 #include "common/Yardimci.h"
 #include "companydb/CompanyDb.h"

@@ -1,7 +1,7 @@
 // The basket page on a copy of the demo company: the list and its totals, ticks, deletes and
 // their log, the open-basket jumps and the column switches.
 #include "SepetOrtami.h"
-#include "app/session/TBildirim.h"
+#include "session/TBildirim.h"
 #include "basket/SiparisGonder.h"
 #include "basket/TSepetSayfasi.h"
 #include "catalogue/TKolonAyar.h"

@@ -1,7 +1,7 @@
 // The add-to-basket road on a copy of the demo company: quantity, case and discount rules of the
 // dialog, insert against update, and the entry operation's open-order and zero-price checks.
 #include "SepetOrtami.h"
-#include "app/session/TAyar.h"
+#include "session/TAyar.h"
 #include "basket/SepeteEkle.h"
 #include "basket/TfrmSiparisEkle.h"
 #include "catalogue/TStok.h"

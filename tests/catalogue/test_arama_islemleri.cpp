@@ -2,9 +2,9 @@
 // double click, the OEM tab, the brand picker, the search log page, discount captions and the
 // company profiles.
 #include "DemoSirket.h"
-#include "app/session/TBildirim.h"
-#include "app/session/TProgramUser.h"
-#include "app/session/TProperties.h"
+#include "session/TBildirim.h"
+#include "session/TProgramUser.h"
+#include "session/TProperties.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaSayfasi.h"
 #include "catalogue/TAramaSorgulamaSayfasi.h"

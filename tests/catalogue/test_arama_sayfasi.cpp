@@ -1,6 +1,6 @@
 // The search page on a copy of the demo company: criteria rule, result grid, log and history.
 #include "DemoSirket.h"
-#include "app/session/TProgramUser.h"
+#include "session/TProgramUser.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaKurallari.h"
 #include "catalogue/TAramaSayfasi.h"

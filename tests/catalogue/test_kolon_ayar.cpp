@@ -1,7 +1,7 @@
 // Per-user column settings: the switches on the result grid, the "Ayarlar" dialog and its save.
 #include "DemoSirket.h"
-#include "app/session/TBildirim.h"
-#include "app/session/TProgramUser.h"
+#include "session/TBildirim.h"
+#include "session/TProgramUser.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaSayfasi.h"
 #include "catalogue/TKolonAyar.h"

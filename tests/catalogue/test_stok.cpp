@@ -1,7 +1,7 @@
 // Price, hint texts, note and currency rates of the current stock, on a copy of the demo company.
 #include "DemoSirket.h"
-#include "app/session/TProgramUser.h"
-#include "app/session/TProperties.h"
+#include "session/TProgramUser.h"
+#include "session/TProperties.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaSayfasi.h"
 #include "catalogue/TSirketProfili.h"

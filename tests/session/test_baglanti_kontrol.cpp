@@ -1,8 +1,8 @@
 // The data module's re-test of the embedded company: a company that vanished or was emptied while
 // the program ran is a lost connection, never a new, empty company.
-#include "app/session/TDataListeModul.h"
-#include "app/session/TProgramUser.h"
-#include "app/session/TProperties.h"
+#include "session/TDataListeModul.h"
+#include "session/TProgramUser.h"
+#include "session/TProperties.h"
 #include "common/KayitliEtkilesim.h"
 #include "companydb/CompanyDb.h"
 #include "server/Query.h"

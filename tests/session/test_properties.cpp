@@ -1,6 +1,6 @@
 // Settings object: connection values from Ayarlar.ini, installation settings, defaults.
-#include "app/session/Sifreleme.h"
-#include "app/session/TProperties.h"
+#include "session/Sifreleme.h"
+#include "session/TProperties.h"
 #include "common/KayitliEtkilesim.h"
 #include "common/Yardimci.h"
 

@@ -1,6 +1,6 @@
 // The installation tool, run as a process, writes what the settings object reads.
-#include "app/session/Sifreleme.h"
-#include "app/session/TProperties.h"
+#include "session/Sifreleme.h"
+#include "session/TProperties.h"
 #include "common/TMailSend.h"
 #include "common/KayitliEtkilesim.h"
 #include "common/Yardimci.h"

@@ -1,5 +1,5 @@
 // Cipher of the stored connection values.
-#include "app/session/Sifreleme.h"
+#include "session/Sifreleme.h"
 
 #include <QByteArray>
 

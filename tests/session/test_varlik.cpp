@@ -1,6 +1,6 @@
 // Presence link against a listener on loopback: the line format, the ping, re-announcing after a
 // lost link, and silence about every error.
-#include "app/session/TVarlikBaglantisi.h"
+#include "session/TVarlikBaglantisi.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

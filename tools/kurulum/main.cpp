@@ -6,8 +6,8 @@
 //
 // Exit codes: 0 written (or help shown), 1 bad command line or input, 2 a file could not be
 // read or written, 3 stored values could not be re-enciphered or the cipher failed.
-#include "app/session/Sifreleme.h"
-#include "app/session/TProperties.h"
+#include "session/Sifreleme.h"
+#include "session/TProperties.h"
 #include "common/TMailSend.h"
 #include "common/Yardimci.h"
 

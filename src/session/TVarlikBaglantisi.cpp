@@ -1,4 +1,4 @@
-#include "app/session/TVarlikBaglantisi.h"
+#include "session/TVarlikBaglantisi.h"
 
 #include <QDeadlineTimer>
 #include <QHostAddress>

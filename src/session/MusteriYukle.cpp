@@ -1,6 +1,6 @@
-#include "app/session/MusteriYukle.h"
-#include "app/session/TBildirim.h"
-#include "app/session/TProgramUser.h"
+#include "session/MusteriYukle.h"
+#include "session/TBildirim.h"
+#include "session/TProgramUser.h"
 #include "server/Query.h"
 
 void MusteriYukle(TConnection &conn, TProgramUser &user, const QString &Cari_kod, int)

@@ -1,4 +1,4 @@
-#include "app/session/Sifreleme.h"
+#include "session/Sifreleme.h"
 
 #include <QByteArray>
 #include <QHash>

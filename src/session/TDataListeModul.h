@@ -1,5 +1,5 @@
 #pragma once
-#include "app/session/TKullaniciHaklari.h"
+#include "session/TKullaniciHaklari.h"
 #include "server/Connection.h"
 #include <QObject>
 #include <functional>

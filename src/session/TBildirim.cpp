@@ -1,4 +1,4 @@
-#include "app/session/TBildirim.h"
+#include "session/TBildirim.h"
 
 TBildirim &TBildirim::ornek()
 {

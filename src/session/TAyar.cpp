@@ -1,5 +1,5 @@
-#include "app/session/TAyar.h"
-#include "app/session/TProperties.h"
+#include "session/TAyar.h"
+#include "session/TProperties.h"
 #include "server/Query.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "app/session/TProperties.h"
+#include "session/TProperties.h"
 
-#include "app/session/Sifreleme.h"
+#include "session/Sifreleme.h"
 #include "common/Etkilesim.h"
 #include "common/metinler.h"
 
