@@ -6,6 +6,7 @@
 #include "server/Query.h"
 #include "server/SqlText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -619,32 +620,38 @@ TEST_F(Sepet, WatchListCheckListsOnlyItemsThatBecameAvailable)
     EXPECT_DOUBLE_EQ(tum.cell(r, tum.fieldIndex("LISTE_FIAT")).toDouble(), fiyat.asFloat("LISTE_FIAT"));
 }
 
+// A company file as an older program left it: the schema files up to `surum`, then `satirlar`.
+void eskiSirket(const QString &dosya, int surum, const QString &satirlar)
+{
+    TConnection c(CompanyDb::embeddedSettings(dosya, true));
+    c.open();
+    QString betik = QStringLiteral("CREATE TABLE tb_sema_surum (SURUM INTEGER PRIMARY KEY, DOSYA TEXT NOT NULL, "
+                                   "UYGULAMA_ZAMANI TEXT NOT NULL);");
+    const QStringList dosyalar = QDir(QStringLiteral(":/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString &f : dosyalar) {
+        const int no = f.left(4).toInt();
+        if (no > surum)
+            break;
+        QFile sql(QStringLiteral(":/schema/") + f);
+        ASSERT_TRUE(sql.open(QIODevice::ReadOnly)) << f.toStdString();
+        betik += QString::fromUtf8(sql.readAll()) +
+                 QStringLiteral(";INSERT INTO tb_sema_surum VALUES (%1, '%2', '2024-01-01 00:00:00');").arg(no).arg(f);
+    }
+    betik += satirlar;
+    ASSERT_EQ(sqlite3_exec(c.sqliteHandle(), betik.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(c.sqliteHandle());
+}
+
 TEST(SepetSemasi, BasketRowsOfAnOlderDatabaseSurviveTheUpgradeWithTheirKeys)
 {
     // A database as the versions before the basket's left it, with a basket whose last key was
     // deleted.
     QTemporaryDir dir;
     const QString dosya = dir.filePath(QStringLiteral("eski.db"));
-    {
-        TConnection c(CompanyDb::embeddedSettings(dosya, true));
-        c.open();
-        QString betik = QStringLiteral("CREATE TABLE tb_sema_surum (SURUM INTEGER PRIMARY KEY, DOSYA TEXT NOT NULL, "
-                                       "UYGULAMA_ZAMANI TEXT NOT NULL);");
-        for (const char *f : {"0001_sirket", "0002_katalog", "0003_varlik", "0004_rehber", "0005_arama"}) {
-            QFile sql(QStringLiteral(":/schema/%1.sql").arg(QString::fromLatin1(f)));
-            ASSERT_TRUE(sql.open(QIODevice::ReadOnly)) << f;
-            betik += QString::fromUtf8(sql.readAll()) +
-                     QStringLiteral(";INSERT INTO tb_sema_surum VALUES (%1, '%2.sql', '2024-01-01 00:00:00');")
-                         .arg(QString::fromLatin1(f).left(4).toInt())
-                         .arg(QString::fromLatin1(f));
-        }
-        betik += QStringLiteral(
+    ASSERT_NO_FATAL_FAILURE(eskiSirket(dosya, 5,
             "INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, kayit_zamani) VALUES "
             "('120.01.001', 'A', 2, 'E', 'P01', '2024-01-01 10:00:00'), ('120.01.001', 'B', 1, 'E', 'P01', NULL);"
-            "DELETE FROM tb_sepet WHERE stok_kodu = 'B';");
-        ASSERT_EQ(sqlite3_exec(c.sqliteHandle(), betik.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(c.sqliteHandle());
-    }
+            "DELETE FROM tb_sepet WHERE stok_kodu = 'B';"));
     auto db = CompanyDb::openEmbedded(dosya);
     EXPECT_EQ(CompanyDb::schemaVersion(*db), CompanyDb::latestVersion());
     const TRecordSet eski = openQuery(*db, QStringLiteral("SELECT * FROM tb_sepet"));
@@ -668,26 +675,10 @@ TEST(SepetSemasi, DoubledBasketRowsAreMergedAndASecondRowIsRefused)
 {
     QTemporaryDir dir;
     const QString dosya = dir.filePath(QStringLiteral("eski.db"));
-    {
-        TConnection c(CompanyDb::embeddedSettings(dosya, true));
-        c.open();
-        QString betik = QStringLiteral("CREATE TABLE tb_sema_surum (SURUM INTEGER PRIMARY KEY, DOSYA TEXT NOT NULL, "
-                                       "UYGULAMA_ZAMANI TEXT NOT NULL);");
-        for (const char *f : {"0001_sirket", "0002_katalog", "0003_varlik", "0004_rehber", "0005_arama", "0006_sepet"}) {
-            QFile sql(QStringLiteral(":/schema/%1.sql").arg(QString::fromLatin1(f)));
-            ASSERT_TRUE(sql.open(QIODevice::ReadOnly)) << f;
-            betik += QString::fromUtf8(sql.readAll()) +
-                     QStringLiteral(";INSERT INTO tb_sema_surum VALUES (%1, '%2.sql', '2024-01-01 00:00:00');")
-                         .arg(QString::fromLatin1(f).left(4).toInt())
-                         .arg(QString::fromLatin1(f));
-        }
-        betik += QStringLiteral(
+    ASSERT_NO_FATAL_FAILURE(eskiSirket(dosya, 6,
             "INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu) VALUES "
             "('120.01.001', 'A', 2, 'H', ''), ('120.01.001', 'A', 5, 'E', 'P01'), ('120.01.001', 'B', 1, 'H', ''), "
-            "('120.01.002', 'A', 7, 'H', ''), ('120.01.001', 'a', 9, 'H', '');");
-        ASSERT_EQ(sqlite3_exec(c.sqliteHandle(), betik.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
-            << sqlite3_errmsg(c.sqliteHandle());
-    }
+            "('120.01.002', 'A', 7, 'H', ''), ('120.01.001', 'a', 9, 'H', '');"));
     auto db = CompanyDb::openEmbedded(dosya);
     EXPECT_EQ(CompanyDb::schemaVersion(*db), CompanyDb::latestVersion());
     const TRecordSet r = openQuery(*db, QStringLiteral("SELECT cari_kodu, stok_kodu, miktar FROM tb_sepet ORDER BY inckeyno"));
