@@ -343,3 +343,51 @@ TEST_F(GomuluErp, QueryObjectReadsAndWritesWithBoundValues)
     // Printing is not there yet and says so.
     EXPECT_THROW(o->yazdir(TErpBelgeTuru::Siparis, "S1", "C2"), TErpHatasi);
 }
+
+TEST_F(GomuluErp, SavedOrdersAreFoundByTheWaybillListAndTheirExtraTexts)
+{
+    executeSql(*db, "UPDATE TB_STOKSABIT SET STOK_BAKIYE = 4 WHERE STOK_KODU = 'A'");
+    auto o = oturum(*db);
+    const int b = belge(*o, TErpBelgeTuru::Siparis, "S1", "C2", {{"A", 6, 100, {10, 5, 0, 0, 0, 0}, 20}});
+    o->baslikYaz(b, "ACIKLAMA", "77");
+    o->baslikYaz(b, "ACIK3", "N");
+    o->kaydet(b);
+    // The waybill window's list of open order lines, as the client sends it.
+    TRecordSet r = openQuery(
+        *db,
+        "SELECT TBLSIPATRA.*,(STHAR_SATISK*100000) AS STHAR_SATISK1,TBLSIPAMAS.TIPI,TBLSIPAMAS.KOD2,TBLSIPAMAS.ACIKLAMA,"
+        "VW_LISTE.STOK_ADI,FIRMA_DOVTUT AS TESLIMMIK, CASE WHEN (STHAR_GCMIK-FIRMA_DOVTUT)> STOK_BAKIYE THEN STOK_BAKIYE "
+        "ELSE (STHAR_GCMIK-FIRMA_DOVTUT) END AS KESILECEKMIK,TBLSIPAMAS.FATIRS_NO,TBLSIPAMAS.CARI_KODU,"
+        "(STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK,((STHAR_GCMIK-FIRMA_DOVTUT) * STHAR_NF) AS NETTUTAR,STOK_BAKIYE AS BAKIYE "
+        "FROM TBLSIPAMAS,VW_LISTE,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = :SUBE_KODU) AND (STHAR_HTUR = 'H') AND "
+        "(ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y') AND (TBLSIPAMAS.CARI_KODU = :CKOD1) AND ((TBLSIPAMAS.TIPI <> 1) "
+        "AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = VW_LISTE.STOK_KODU) AND (STHAR_GCKOD='C') AND "
+        "((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR "
+        "(((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND "
+        "(TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND "
+        "(TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P') AND "
+        "(STHAR_CARIKOD= :CKOD2) ORDER BY TBLSIPATRA.STHAR_TARIH DESC",
+        {{"SUBE_KODU", 0}, {"CKOD1", "C2"}, {"CKOD2", "C2"}});
+    ASSERT_EQ(r.recordCount(), 1);
+    EXPECT_EQ(r.asString("FISNO"), "S1");
+    EXPECT_EQ(r.asInteger("STRA_SIPKONT"), 1);
+    EXPECT_NEAR(r.asFloat("STHAR_SATISK1"), 10, 1e-9);
+    EXPECT_DOUBLE_EQ(r.asFloat("STHAR_BF"), 100);
+    EXPECT_DOUBLE_EQ(r.asFloat("KESILECEKMIK"), 4);
+    EXPECT_DOUBLE_EQ(r.asFloat("NETTUTAR"), 513);
+    EXPECT_EQ(r.asString("ACIKLAMA"), "77");
+    const TRecordSet ek = openQuery(*db,
+                                    "SELECT ACIK1,ACIK2,ACIK3,ACIK4,ACIK5,ACIK6,ACIK7,ACIK8,ACIK9,ACIK10,ACIK11,ACIK12,ACIK13,"
+                                    "ACIK14 FROM TBLFATUEK WHERE FATIRSNO=:FATIRSNO AND CKOD=:CKOD AND FKOD = '6'",
+                                    {{"FATIRSNO", "S1"}, {"CKOD", "C2"}});
+    ASSERT_EQ(ek.recordCount(), 1);
+    EXPECT_EQ(ek.asString("ACIK3"), "N");
+    EXPECT_EQ(ek.asString("ACIK1"), "");
+    // The order-detail balance statement reads the account movements table.
+    EXPECT_EQ(openQuery(*db,
+                        "SELECT case when sum(borc)>0 then sum(borc) else 0 end TBORC ,case when sum(alacak)>0 then "
+                        "sum(alacak) else 0 end TALACAK  from tblcahar where cari_kod=:cari_kod",
+                        {{"cari_kod", "C2"}})
+                  .asFloat("TBORC"),
+              0);
+}
