@@ -542,10 +542,23 @@ TErpSonuc TGomuluErp::sorguCalistir(const QString &sql, const TErpAlanlar &param
     return TErpSonuc::tamam();
 }
 
-TErpSonuc TGomuluErp::yazdir(TErpBelgeTuru, const QString &, const QString &)
+TErpSonuc TGomuluErp::yazdir(TErpBelgeTuru tur, const QString &belgeNo, const QString &cariKodu)
 {
-    // No document layouts yet; say so rather than pretend the document went to the printer.
-    return TErpSonuc::hata(QStringLiteral("Belge basımı bu kurulumda henüz yok: belge tasarımları hazır değil."));
+    if (!m_sirketAcik)
+        return TErpSonuc::hata(QStringLiteral("Şirket açık değil."));
+    if (!m_basici)
+        // No document layouts in this installation; say so rather than pretend it printed.
+        return TErpSonuc::hata(QStringLiteral("Belge basımı bu kurulumda henüz yok: belge tasarımları hazır değil."));
+    try {
+        const QString sql = tur == TErpBelgeTuru::Siparis
+            ? QStringLiteral("SELECT 1 AS X FROM TBLSIPAMAS WHERE FTIRSIP = '6' AND FATIRS_NO = :N AND CARI_KODU = :C")
+            : QStringLiteral("SELECT 1 AS X FROM TBLFATUIRS WHERE FTIRSIP = '3' AND FATIRS_NO = :N AND CARI_KODU = :C");
+        if (openQuery(m_conn, sql, {{"N", belgeNo}, {"C", cariKodu}}).isEmpty())
+            return TErpSonuc::hata(QStringLiteral("Belge bulunamadı: %1").arg(belgeNo));
+    } catch (const TDbError &e) {
+        return dbHatasi(e);
+    }
+    return m_basici(m_conn, tur, belgeNo, cariKodu);
 }
 
 TErpSonuc TGomuluErp::birak()

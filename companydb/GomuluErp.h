@@ -2,6 +2,7 @@
 #include "server/Erp.h"
 #include "server/RecordSet.h"
 #include <QList>
+#include <functional>
 
 class TConnection;
 
@@ -16,6 +17,11 @@ class TGomuluErp : public TErpArayuzu
 {
 public:
     explicit TGomuluErp(TConnection &conn);
+
+    // Renders a saved document (the report engine sits above this library; the program hands
+    // it in). Without one, printing fails and says it is not available.
+    using TBasici = std::function<TErpSonuc(TConnection &, TErpBelgeTuru, const QString &belgeNo, const QString &cariKodu)>;
+    void setBasici(TBasici basici) { m_basici = std::move(basici); }
 
     // Digest the ERP user table keeps for a password.
     static QString sifreOzeti(const QString &sifre);
@@ -52,6 +58,7 @@ private:
     };
 
     TConnection &m_conn;
+    TBasici m_basici;
     bool m_kernel = false;
     bool m_sirketAcik = false;
     int m_subeKodu = 0;

@@ -340,8 +340,42 @@ TEST_F(GomuluErp, QueryObjectReadsAndWritesWithBoundValues)
     o->sorguCalistir("UPDATE TBLSFATUPRM SET C_YEDEK16 = :E WHERE SUBE_KODU = 0", {{"E", "E"}});
     EXPECT_EQ(o->sorguAlani(o->sorguAc("SELECT C_YEDEK16 FROM TBLSFATUPRM"), "C_YEDEK16"), "E");
     EXPECT_THROW(o->sorguAc("SELECT * FROM YOK_TABLO"), TErpHatasi);
-    // Printing is not there yet and says so.
-    EXPECT_THROW(o->yazdir(TErpBelgeTuru::Siparis, "S1", "C2"), TErpHatasi);
+}
+
+TEST_F(GomuluErp, PrintNeedsARendererAndASavedDocument)
+{
+    auto erp = std::make_unique<TGomuluErp>(*db);
+    TGomuluErp *ham = erp.get();
+    TErpOturumu o(std::move(erp));
+    o.ac(Giris);
+    o.kaydet(belge(o, TErpBelgeTuru::Siparis, "S1", "C2", {{"A", 1, 10, {}, 20}}));
+    try {
+        o.yazdir(TErpBelgeTuru::Siparis, "S1", "C2");
+        FAIL();
+    } catch (const TErpHatasi &h) {
+        EXPECT_EQ(h.mesaj(), "Belge basımı bu kurulumda henüz yok: belge tasarımları hazır değil.");
+    }
+
+    QStringList basilan;
+    QString hata;
+    ham->setBasici([&](TConnection &, TErpBelgeTuru tur, const QString &no, const QString &cari) {
+        basilan << QStringLiteral("%1 %2 %3").arg(int(tur)).arg(no, cari);
+        return hata.isEmpty() ? TErpSonuc::tamam() : TErpSonuc::hata(hata);
+    });
+    o.yazdir(TErpBelgeTuru::Siparis, "S1", "C2");
+    EXPECT_EQ(basilan, QStringList({"7 S1 C2"}));
+    // Not saved, another customer's, or a waybill of that number: refused before rendering.
+    EXPECT_THROW(o.yazdir(TErpBelgeTuru::Siparis, "S9", "C2"), TErpHatasi);
+    EXPECT_THROW(o.yazdir(TErpBelgeTuru::Siparis, "S1", "C1"), TErpHatasi);
+    EXPECT_THROW(o.yazdir(TErpBelgeTuru::Irsaliye, "S1", "C2"), TErpHatasi);
+    EXPECT_EQ(basilan.size(), 1);
+    hata = QStringLiteral("Yazıcı yok");
+    try {
+        o.yazdir(TErpBelgeTuru::Siparis, "S1", "C2");
+        FAIL();
+    } catch (const TErpHatasi &h) {
+        EXPECT_EQ(h.mesaj(), "Yazıcı yok");
+    }
 }
 
 TEST_F(GomuluErp, SavedOrdersAreFoundByTheWaybillListAndTheirExtraTexts)
