@@ -425,3 +425,14 @@ TEST_F(GomuluErp, SavedOrdersAreFoundByTheWaybillListAndTheirExtraTexts)
                   .asFloat("TBORC"),
               0);
 }
+
+TEST(GomuluErpDemo, TheDemoCompanyHasItsErpConfigured)
+{
+    QTemporaryDir dir;
+    auto db = CompanyDb::openEmbedded(dir.filePath("demo.db"));
+    CompanyDb::seed(*db, CompanyDb::TestStockItems);
+    const TRecordSet a = openQuery(*db, "SELECT vtsunucu_dbase, SUBE_KODU FROM TB_AYARLAR");
+    TErpOturumu o(std::make_unique<TGomuluErp>(*db));
+    // The office login's ERP user with the demo password.
+    EXPECT_NO_THROW(o.ac({a.asString("vtsunucu_dbase"), "OFIS", "1234", int(a.asInteger("SUBE_KODU"))}));
+}
