@@ -365,8 +365,17 @@ void TGomuluErp::yaz(Belge &b)
                 .isEmpty())
             hata(QStringLiteral("Stok kodu bulunamadı: %1").arg(stokKodu));
         // What the caller wrote wins over the ERP's own computation (the caller copies it from
-        // the computed line, or sets a price of its own).
-        TErpAlanlar k = hesapla(b, yazilan, b.kosulUygula);
+        // the computed line, or sets a price of its own): rates the caller gave are kept even on
+        // a document that applies conditions, which then only records the condition met.
+        bool oranYazildi = false;
+        for (int r = 1; r <= 6; ++r)
+            oranYazildi = oranYazildi || yazilan.contains(QStringLiteral("ISK%1").arg(r));
+        const TErpAlanlar kosullu = hesapla(b, yazilan, b.kosulUygula);
+        TErpAlanlar k = oranYazildi ? hesapla(b, yazilan, false) : kosullu;
+        for (const char *alan : {"KOSULKODU", "KOSUL_ISK"}) {
+            const QString a = QString::fromLatin1(alan);
+            k.insert(a, yazilan.contains(a) ? yazilan.value(a) : kosullu.value(a));
+        }
         const double miktar = k.value(QStringLiteral("STHAR_GCMIK")).toDouble();
         const double net = yazilan.contains(QStringLiteral("STHAR_NF")) ? yazilan.value(QStringLiteral("STHAR_NF")).toDouble()
                                                                          : k.value(QStringLiteral("STHAR_NF")).toDouble();

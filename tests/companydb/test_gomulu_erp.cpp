@@ -216,6 +216,28 @@ TEST_F(GomuluErp, SavesAnOrderIntoTheOrderTablesWithItsTotals)
     EXPECT_EQ(sayi("TBLSIPATRA"), 2);
 }
 
+TEST_F(GomuluErp, OnAConditionDocumentTheCallersRatesWinAndTheConditionIsRecorded)
+{
+    auto o = oturum(*db);
+    const int b = belge(*o, TErpBelgeTuru::Siparis, "S1", "C1", {{"A", 2, 200, {1, 1, 0, 0, 5, 0}, 20}});
+    o->fiyatKosullari(b, true);
+    // A second line with no rates of its own takes the condition's.
+    o->kalemYaz(b, o->yeniKalem(b, "A"), "STHAR_GCMIK", 1);
+    o->kaydet(b);
+    TRecordSet l = openQuery(*db, "SELECT STHAR_NF, STHAR_SATISK*100000 AS ISK1, STHAR_SATISK2, KOSULKODU, KOSUL_ISK"
+                                  " FROM TBLSIPATRA WHERE FISNO = 'S1' ORDER BY STRA_SIPKONT");
+    ASSERT_EQ(l.recordCount(), 2);
+    EXPECT_NEAR(l.asFloat("STHAR_NF"), 186.219, 1e-9);
+    EXPECT_NEAR(l.asFloat("ISK1"), 1, 1e-9);
+    EXPECT_EQ(l.asString("KOSULKODU"), "K1");
+    EXPECT_DOUBLE_EQ(l.asFloat("KOSUL_ISK"), 20);
+    l.next();
+    EXPECT_NEAR(l.asFloat("STHAR_NF"), 144, 1e-9); // 200 from the card x 0.8 x 0.9
+    EXPECT_NEAR(l.asFloat("ISK1"), 20, 1e-9);
+    EXPECT_DOUBLE_EQ(l.asFloat("STHAR_SATISK2"), 10);
+    EXPECT_EQ(openQuery(*db, "SELECT KOSULLU FROM TBLSIPAMAS WHERE FATIRS_NO = 'S1'").asString("KOSULLU"), "E");
+}
+
 TEST_F(GomuluErp, AFailingSaveLeavesNothingWritten)
 {
     auto o = oturum(*db);
