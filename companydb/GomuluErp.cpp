@@ -59,6 +59,41 @@ QVariant tarihDegeri(const QVariant &v)
 
 QString metin(const TErpAlanlar &a, const char *alan) { return a.value(QString::fromLatin1(alan)).toString(); }
 
+// The ERP's query object knows its tables also by their short names ("UPDATE SIPATRA ...").
+// Whole names outside string literals and quoted names are replaced; STHAR_GCKOD and the like
+// are other words and stay.
+QString kisaAdlariCoz(const QString &sql)
+{
+    static const QHash<QString, QString> adlar{
+        {"SIPAMAS", "TBLSIPAMAS"}, {"SIPATRA", "TBLSIPATRA"}, {"FATUIRS", "TBLFATUIRS"}, {"STHAR", "TBLSTHAR"},
+        {"FATUEK", "TBLFATUEK"},   {"CAHAR", "TBLCAHAR"},     {"SFATUPRM", "TBLSFATUPRM"}};
+    QString r;
+    r.reserve(sql.size() + 16);
+    const auto kelime = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    for (qsizetype i = 0; i < sql.size();) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')) {
+            const QChar son = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            qsizetype j = i + 1;
+            while (j < sql.size() && sql.at(j) != son)
+                ++j;
+            r += sql.mid(i, j + 1 - i);
+            i = j + 1;
+        } else if (kelime(c)) {
+            qsizetype j = i;
+            while (j < sql.size() && kelime(sql.at(j)))
+                ++j;
+            const QString w = sql.mid(i, j - i);
+            r += adlar.value(w.toUpper(), w);
+            i = j;
+        } else {
+            r += c;
+            ++i;
+        }
+    }
+    return r;
+}
+
 TErpSonuc dbHatasi(const TDbError &e) { return TErpSonuc::hata(e.driverText().isEmpty() ? e.message() : e.driverText()); }
 
 } // namespace
@@ -502,7 +537,7 @@ TErpSonuc TGomuluErp::sorguAc(const QString &sql, const TErpAlanlar &parametrele
         return TErpSonuc::hata(QStringLiteral("Şirket açık değil."));
     try {
         TQuery q(m_conn);
-        q.setSql(sql);
+        q.setSql(kisaAdlariCoz(sql));
         for (auto it = parametreler.begin(); it != parametreler.end(); ++it)
             q.setParam(it.key(), it.value());
         m_sorgular.append(q.open());
@@ -541,7 +576,7 @@ TErpSonuc TGomuluErp::sorguCalistir(const QString &sql, const TErpAlanlar &param
         return TErpSonuc::hata(QStringLiteral("Şirket açık değil."));
     try {
         TQuery q(m_conn);
-        q.setSql(sql);
+        q.setSql(kisaAdlariCoz(sql));
         for (auto it = parametreler.begin(); it != parametreler.end(); ++it)
             q.setParam(it.key(), it.value());
         q.execute();

@@ -364,6 +364,26 @@ TEST_F(GomuluErp, QueryObjectReadsAndWritesWithBoundValues)
     EXPECT_THROW(o->sorguAc("SELECT * FROM YOK_TABLO"), TErpHatasi);
 }
 
+TEST_F(GomuluErp, TheQueryObjectTakesTheErpsShortTableNames)
+{
+    auto o = oturum(*db);
+    o->kaydet(belge(*o, TErpBelgeTuru::Siparis, "S1", "C2", {{"A", 2, 10, {}, 20}, {"B", 1, 10, {}, 20}}));
+    const int w = belge(*o, TErpBelgeTuru::Irsaliye, "I1", "C2", {{"A", 1, 10, {}, 20}});
+    o->kalemYaz(w, 0, "SIPARIS_NO", "S1");
+    o->kalemYaz(w, 0, "SIPARIS_KALEM", 1);
+    o->kaydet(w);
+    // The line-closing statements as the client builds them, values quoted.
+    o->sorguCalistir("UPDATE SIPATRA SET STHAR_HTUR = 'K' WHERE FISNO = N'S1' AND STOK_KODU = N'A' AND STRA_SIPKONT = "
+                     "N'1'AND STHAR_ACIKLAMA = N'C2' AND STHAR_GCKOD = 'C'");
+    o->sorguCalistir("UPDATE STHAR SET STHAR_SIP_TURU = 'K' WHERE STHAR_SIPNUM = N'S1' AND STOK_KODU = N'A' AND "
+                     "STRA_SIPKONT = N'1'AND STHAR_GCKOD = 'C'");
+    EXPECT_EQ(openQuery(*db, "SELECT STHAR_HTUR FROM TBLSIPATRA WHERE FISNO = 'S1' AND STRA_SIPKONT = 1").asString("STHAR_HTUR"), "K");
+    EXPECT_EQ(openQuery(*db, "SELECT STHAR_HTUR FROM TBLSIPATRA WHERE FISNO = 'S1' AND STRA_SIPKONT = 2").asString("STHAR_HTUR"), "H");
+    EXPECT_EQ(openQuery(*db, "SELECT STHAR_SIP_TURU FROM TBLSTHAR WHERE FISNO = 'I1'").asString("STHAR_SIP_TURU"), "K");
+    // A literal that reads like a table name stays text.
+    EXPECT_EQ(o->sorguAlani(o->sorguAc("SELECT 'STHAR' AS A FROM SIPAMAS WHERE FATIRS_NO = :N", {{"N", "S1"}}), "A"), "STHAR");
+}
+
 TEST_F(GomuluErp, PrintNeedsARendererAndASavedDocument)
 {
     auto erp = std::make_unique<TGomuluErp>(*db);
