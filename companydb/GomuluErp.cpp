@@ -260,6 +260,8 @@ TErpAlanlar TGomuluErp::hesapla(const Belge &b, const TErpAlanlar &kalem, bool k
     const QString stokKodu = metin(kalem, "STOK_KODU");
     const TRecordSet stok = openQuery(
         m_conn, QStringLiteral("SELECT MARKA, SATIS_FIAT1, KDV_ORANI FROM TB_STOKSABIT WHERE STOK_KODU = :K"), {{"K", stokKodu}});
+    if (stok.isEmpty())
+        throw TDbError(QStringLiteral("ERP kalem"), QString(), QStringLiteral("Stok kodu bulunamadı: %1").arg(stokKodu));
 
     TErpAlanlar d = kalem;
     const double miktar = kalem.value(QStringLiteral("STHAR_GCMIK")).toDouble();
@@ -396,9 +398,6 @@ void TGomuluErp::yaz(Belge &b)
     for (int i = 0; i < b.kalemler.size(); ++i) {
         const TErpAlanlar &yazilan = b.kalemler.at(i);
         const QString stokKodu = metin(yazilan, "STOK_KODU");
-        if (openQuery(m_conn, QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE STOK_KODU = :K"), {{"K", stokKodu}})
-                .isEmpty())
-            hata(QStringLiteral("Stok kodu bulunamadı: %1").arg(stokKodu));
         // What the caller wrote wins over the ERP's own computation (the caller copies it from
         // the computed line, or sets a price of its own): rates the caller gave are kept even on
         // a document that applies conditions, which then only records the condition met.

@@ -244,6 +244,7 @@ TEST_F(GomuluErp, AFailingSaveLeavesNothingWritten)
     // Second line names an item the ERP does not know: the header and first line are already out.
     const int b = belge(*o, TErpBelgeTuru::Siparis, "S1", "C2", {{"A", 1, 10, {}, 20}, {"YOK", 1, 10, {}, 20}});
     o->baslikYaz(b, "ACIK1", "x");
+    EXPECT_THROW(o->hesaplanmisKalem(b, 1, false), TErpHatasi);
     try {
         o->kaydet(b);
         FAIL();
