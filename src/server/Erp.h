@@ -24,6 +24,9 @@
 //   computed line (operation 7): the line fields above as the ERP computed them, plus
 //           STOK_KODU, BRUT_TUTAR, ISKONTO_TUTAR, NET_TUTAR, KDV_TUTAR, KDVLI_TUTAR (amounts
 //           rounded to the cent).
+//   The order transfer's "two fields from the computed line" are STHAR_NF and STHAR_DOVFIAT (the
+//   computed STHAR_NF in both), its "further field times CARICARPAN" is LISTE_FIAT, its two
+//   condition fields are KOSULKODU and KOSUL_ISK.
 
 // Texts the callers wrap an ERP message in.
 namespace ErpMetin {
