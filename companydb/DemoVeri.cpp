@@ -18,6 +18,7 @@
 #include "companydb/AramaMotoru.h"
 #include "companydb/CompanyDb.h"
 #include "companydb/DemoVeriTablolar.h"
+#include "companydb/GomuluErp.h"
 #include "server/DbError.h"
 #include "server/Saat.h"
 
@@ -926,6 +927,19 @@ void plasiyerleriYaz(sqlite3 *db, const std::vector<TPlasiyer> &plasiyerler, con
     giris.yaz();
 }
 
+// The demo's ERP: the company the settings name (vtsunucu_dbase) and one ERP user per login's
+// ERP name, all with the demo password, so the office windows can open an ERP session.
+void erpKurulumunuYaz(sqlite3 *db)
+{
+    TKomut sirket(db, "INSERT INTO TBLERPSIRKET (SIRKET, ACIKLAMA) SELECT vtsunucu_dbase, FIRMAUNVAN FROM TB_AYARLAR "
+                      "WHERE vtsunucu_dbase <> ''");
+    sirket.yaz();
+    TKomut kullanici(db, "INSERT OR IGNORE INTO TBLERPKULLANICI (KULLANICI_ADI, SIFRE_OZET) "
+                         "SELECT DISTINCT NETSISADI, ? FROM TB_PLASIYER WHERE NETSISADI <> ''");
+    kullanici << TGomuluErp::sifreOzeti(QStringLiteral("1234")).toStdString();
+    kullanici.yaz();
+}
+
 // The demo dealer's side of ordering: open orders in the ERP tables (the basket warns about
 // them), the watch list in mixed stock states and a small basket written by the dealer at
 // terminal 1 and by his representative. No drawing from a generator: the rows follow from the
@@ -1089,6 +1103,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         const std::vector<TCariOzet> cariler = carileriYaz(db, cariAdedi, plasiyerler, tarih, ilerleme);
         ilerleme.bildir(93, "Plasiyerler yazılıyor");
         plasiyerleriYaz(db, plasiyerler, cariler);
+        erpKurulumunuYaz(db);
         sepetVerileriniYaz(db, cariler, plasiyerler, tarih);
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();

@@ -10,6 +10,7 @@
 #include "session/TProgramUser.h"
 #include "session/TProperties.h"
 #include "companydb/CompanyDb.h"
+#include "companydb/GomuluErp.h"
 #include "app/TFormArkaplan.h"
 #include "app/TfrmListeMain.h"
 #include "app/TfrmPreloader.h"
@@ -125,6 +126,8 @@ int main(int argc, char **argv)
         TfrmPreloader::adimGoster(QString());
         TfrmPreloader::gizle();
         dataListeModul.setGomuluSirket(secenek.sirketDosyasi, &CompanyDb::prepareEmbedded);
+        // The embedded company carries its own ERP; with a server the platform's binding does.
+        TErpOturumu::setUretici([&dataListeModul] { return std::make_unique<TGomuluErp>(dataListeModul.dbSirket()); });
     }
 
     TSifreKasasi kasa;
