@@ -117,7 +117,12 @@ bool IniYaz(const QString &fileName, const QString &section, const QString &key,
     ayar.setValue(key, value);
     ayar.endGroup();
     ayar.sync();
-    return ayar.status() == QSettings::NoError;
+    if (ayar.status() != QSettings::NoError)
+        return false;
+    // The file sits beside enciphered credentials: only its owner reads it, also when the client
+    // is the first to write it.
+    QFile::setPermissions(yol, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -58,6 +58,10 @@ TEST_F(IniTest, WriteAndReadBack)
     EXPECT_EQ(IniOku(yol("Olmayan.ini"), QStringLiteral("Giris"), QStringLiteral("Port"), QStringLiteral("vars")),
               QStringLiteral("vars"));
     EXPECT_TRUE(etkilesim.kayitlar.isEmpty());
+    // A settings file the client writes first is its owner's alone.
+    EXPECT_EQ(QFile::permissions(dosya) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                           QFileDevice::WriteOther),
+              QFileDevice::Permissions());
 }
 
 TEST_F(IniTest, ReadsAFileWrittenByAnotherToolEveryTime)
