@@ -410,7 +410,7 @@ void TfrmListeMain::basketKur()
         takipListesineEkle(m_dm->dbSirket(), *m_kullanici, kod, ad, this);
     };
     tabArama->sepetSayfasiAcik = [this] { return pgcWorkArea->currentWidget() == tabSepet; };
-    tabSiparis->tab_stoktakibi->kur(conn, *m_kullanici);
+    tabSiparis->kur(conn, *m_kullanici);
     tabPlasiyer->tabTakipKontrol->kur(conn, *m_kullanici);
 
     if (m_sepetBaglandi)
