@@ -77,13 +77,13 @@ TSiparisOnaySayfasi::TSiparisOnaySayfasi(QWidget *parent) : QWidget(parent)
         {QStringLiteral("siparis_no"), QStringLiteral("Sipariş No"), 80},
         {QStringLiteral("tarih"), QStringLiteral("Sipariş Tarihi"), 120, QStringLiteral("dd.mm.yyyy hh:nn")},
         {QStringLiteral("SEVKTIPI"), QStringLiteral("Sevk Tipi"), 70},
-        {QStringLiteral("SEVKFIRMA"), QStringLiteral("Sevk Firma"), 120},
+        {QStringLiteral("SEVKFIRMA"), QStringLiteral("Sevk Firma"), 100},
         kilit,
         {QStringLiteral("cari_kodu"), QStringLiteral("Cari Kodu"), 100},
         {QStringLiteral("muhasebe_onay"), QStringLiteral("Muhasebe Onay"), 60, QString(), Qt::AlignCenter},
-        {QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 240},
+        {QStringLiteral("cari_isim"), QStringLiteral("Cari İsim"), 200},
         {QStringLiteral("genel_toplam"), QStringLiteral("Tutar"), 110, TutarBicimi},
-        {QStringLiteral("siparis_not"), QStringLiteral("Siparis Not"), 220},
+        {QStringLiteral("siparis_not"), QStringLiteral("Siparis Not"), 160},
         durum,
     });
     m_filtre = new TOnayFiltresi(this);
@@ -232,6 +232,12 @@ void TSiparisOnaySayfasi::yoklama(bool programAktifMi)
                               rs.cell(r, rs.fieldIndex(QStringLiteral("cari_isim"))).toString(),
                           adet);
     }
+}
+
+void TSiparisOnaySayfasi::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    listeyiOku();
 }
 
 void TSiparisOnaySayfasi::btnYenileClick()

@@ -60,6 +60,10 @@ public Q_SLOTS:
     void btnKilitleClick();
     void mnHataGosterClick();
 
+protected:
+    // The list is read when the tab comes up, without an alert: the user is looking at it.
+    void showEvent(QShowEvent *e) override;
+
 private:
     bool listeyiOku();
     void altBilgiYaz();
