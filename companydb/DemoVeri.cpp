@@ -1011,6 +1011,118 @@ void sepetVerileriniYaz(sqlite3 *db, const std::vector<TCariOzet> &cariler, cons
               << tarih.tarih(0, 10 * 3600 + 40 * 60), sepet.yaz();
 }
 
+// Orders of the office desk, one or more in every state: waiting from several customers (one
+// cleared by accounting, one locked with a reason), one failed with its error text, transferred
+// ones with their ERP number (and the ERP's order header) and deleted ones. The lines are priced
+// as the basket prices them: unit prices unrounded, line amounts in cents, the header the sum.
+void siparisleriYaz(sqlite3 *db, const std::vector<TCariOzet> &cariler, TTarihler &tarih)
+{
+    struct TUrun
+    {
+        std::string kod;
+        double fiyat, kdv;
+    };
+    std::vector<TUrun> urunler;
+    {
+        static const char sql[] = "SELECT STOK_KODU, SATIS_FIAT1, KDV_ORANI FROM TB_STOKSABIT WHERE SATIS_FIAT1 > 0 "
+                                  "AND STOK_DURUM = '1VAR' ORDER BY ID LIMIT 24";
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+            hata(db, sql);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            urunler.push_back({reinterpret_cast<const char *>(sqlite3_column_text(st, 0)), sqlite3_column_double(st, 1),
+                               sqlite3_column_double(st, 2)});
+        sqlite3_finalize(st);
+    }
+    if (urunler.empty() || cariler.size() < 4)
+        return;
+
+    struct TSiparisOrnegi
+    {
+        int cari, gunOnce, saat;
+        char durum;
+        bool muhasebe, kilitli;
+        int kalem;
+        const char *not_, *hata, *yanit;
+    };
+    static const TSiparisOrnegi ornekler[] = {
+        {0, 0, 9, 'H', false, false, 3, "Acil gönderilsin.", "", ""},
+        {1, 0, 10, 'H', false, false, 2, "", "", ""},
+        {2, 1, 14, 'H', true, false, 4, "Kargo ile", "", ""},
+        {1, 1, 16, 'H', false, true, 2, "", "", ""},
+        {3, 2, 11, 'X', false, false, 2, "",
+         "Cari hesap ERP'de kilitli; sipariş aktarılamadı.", ""},
+        {0, 6, 10, 'E', true, false, 3, "", "", "Siparişiniz yarın sevk edilecektir."},
+        {2, 9, 15, 'E', true, false, 2, "Eksikler ayrıca gelsin.", "", "Eksik kalemler ayrı sevk edilecek."},
+        {0, 12, 9, 'E', true, false, 1, "", "", ""},
+        {0, 4, 13, 'S', false, false, 2, "", "", ""},
+        {3, 5, 17, 'S', false, false, 1, "Yanlış gönderildi.", "", ""},
+    };
+
+    TKomut baslik(db, "INSERT INTO tb_siparis (siparis_no, cari_kodu, kayit_carikodu, tarih, plasiyermi, plasiyer_kodu, "
+                      "terminal_no, siparis_not, SEVKTIPI, brut_toplam, iskonto, kdv, genel_toplam, vade, onaylanmis, "
+                      "muhasebe_onay, onaylayan, onay_tarih, aktaran, entegre, entegre_no, siparis_yanit, HATAACK, "
+                      "kilitli, kilit_sifre, kilit_aciklama, kilit_kullanici, GONDEREN_ID) "
+                      "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    TKomut kalem(db, "INSERT INTO tb_siparisdetay (siparis_no, SIRA, cari_kodu, stok_kodu, miktar, olcu_br1, brutfiyat, "
+                     "isk1, isk2, netfiyat, kdv_orani, kdvli_netfiyat, tutar, nettoplam, kdv_tutar, kdvli_nettoplam, "
+                     "KAYIT_ID, GONDEREN_ID) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    TKomut erp(db, "INSERT OR IGNORE INTO TBLSIPAMAS (FTIRSIP, FATIRS_NO, CARI_KODU, TIPI, UPDATE_KODU) VALUES (?,?,?,?,?)");
+    std::size_t urun = 0;
+    int erpSira = 0;
+    std::int64_t no = 1000;
+    for (const TSiparisOrnegi &o : ornekler) {
+        ++no;
+        const std::string &cari = cariler[std::size_t(o.cari)].kod;
+        double brut = 0, isk = 0, kdv = 0;
+        for (int i = 0; i < o.kalem; ++i) {
+            const TUrun &u = urunler[urun++ % urunler.size()];
+            const double miktar = double(1 + (i * 3 + o.cari) % 5);
+            const double isk1 = 10, isk2 = i % 2 ? 5 : 0;
+            const double net = u.fiyat * (1 - isk1 / 100) * (1 - isk2 / 100);
+            const double tutar = yuvarla2(u.fiyat * miktar), netToplam = yuvarla2(net * miktar);
+            const double kdvTutar = yuvarla2(netToplam * u.kdv / 100);
+            kalem << no << i + 1 << cari << u.kod << miktar << "AD" << u.fiyat << isk1 << isk2 << net << u.kdv
+                  << net * (1 + u.kdv / 100) << tutar << netToplam << kdvTutar << yuvarla2(netToplam + kdvTutar) << cari
+                  << cari;
+            kalem.yaz();
+            brut += tutar, isk += tutar - netToplam, kdv += kdvTutar;
+        }
+        brut = yuvarla2(brut), isk = yuvarla2(isk), kdv = yuvarla2(kdv);
+        const bool aktarildi = o.durum == 'E', silindi = o.durum == 'S';
+        std::string entegreNo;
+        if (aktarildi) {
+            entegreNo = "W";
+            ekleSayi(entegreNo, ++erpSira, 14);
+            erp << "6" << entegreNo << cari << 2 << nullptr, erp.yaz();
+        }
+        const std::string zaman = tarih.tarih(o.gunOnce, o.saat * 3600 + 5 * 60);
+        const std::string onayZamani = tarih.tarih(o.gunOnce, o.saat * 3600 + 50 * 60);
+        baslik << no << cari << cari << zaman << "H" << "" << 1 << o.not_ << "" << brut << isk << kdv
+               << yuvarla2(brut - isk + kdv) << zaman << std::string(1, o.durum) << (o.muhasebe ? "E" : "H")
+               << (aktarildi || silindi || o.muhasebe ? "OFIS" : "");
+        if (aktarildi || silindi)
+            baslik << onayZamani;
+        else
+            baslik << nullptr;
+        baslik << (aktarildi ? "OFIS" : "") << (aktarildi ? "E" : "H") << entegreNo << o.yanit << o.hata
+               << (o.kilitli ? "E" : "H") << (o.kilitli ? sifreOzeti("1234") : std::string())
+               << (o.kilitli ? "Cari bakiyesi kontrol edilecek." : "") << (o.kilitli ? "OFIS" : "") << cari;
+        baslik.yaz();
+    }
+    // The counter of the order-saving procedure goes on after the demo numbers.
+    calistir(db, "UPDATE TB_SIPARIS_NUMARA SET SON_NO = (SELECT MAX(siparis_no) FROM tb_siparis) WHERE ID = 1");
+    // The pending copy the order-saving procedure keeps of the orders not yet transferred.
+    calistir(db, "INSERT INTO tb_siparis_temp (siparis_no, cari_kodu, kayit_carikodu, tarih, siparis_not, brut_toplam, "
+                 "iskonto, kdv, genel_toplam, vade, onaylanmis, muhasebe_onay, HATAACK, kilitli, kilit_sifre, "
+                 "kilit_aciklama, kilit_kullanici, GONDEREN_ID, stok_kodu, miktar) "
+                 "SELECT H.siparis_no, H.cari_kodu, H.kayit_carikodu, H.tarih, H.siparis_not, H.brut_toplam, H.iskonto, "
+                 "H.kdv, H.genel_toplam, H.vade, H.onaylanmis, H.muhasebe_onay, H.HATAACK, H.kilitli, H.kilit_sifre, "
+                 "H.kilit_aciklama, H.kilit_kullanici, H.GONDEREN_ID, D.stok_kodu, D.miktar "
+                 "FROM tb_siparis H JOIN tb_siparisdetay D ON D.siparis_no = H.siparis_no "
+                 "WHERE H.onaylanmis IN ('H', 'X') ORDER BY H.siparis_no, D.SIRA");
+}
+
 // The stock table's secondary indexes, dropped for the bulk load and built again after it:
 // building an index from sorted keys is much faster than a million scattered inserts.
 // Both happen inside the seeding transaction, so a failure leaves the schema as it was.
@@ -1105,6 +1217,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         plasiyerleriYaz(db, plasiyerler, cariler);
         erpKurulumunuYaz(db);
         sepetVerileriniYaz(db, cariler, plasiyerler, tarih);
+        siparisleriYaz(db, cariler, tarih);
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();
     }

@@ -63,6 +63,7 @@ std::shared_ptr<TEmbeddedProcedures> companyProcedures()
         girisProsedurleriniKaydet(*p);
         aramaProsedurleriniKaydet(*p);
         sepetProsedurleriniKaydet(*p);
+        siparisProsedurleriniKaydet(*p);
         return p;
     }();
     return procs;

@@ -11,3 +11,5 @@ void varlikProsedurleriniKaydet(TEmbeddedProcedures &p);
 void aramaProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_Sepet, ap_SepetDelete, ap_SiparisKaydet, ap_SevkTipleriNew, ap_TakipListesi, ap_TakipListesiTum.
 void sepetProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_Siparis, ap_SiparisDetay, ap_BekleyenSiparis: the order lists of the orders page and the office.
+void siparisProsedurleriniKaydet(TEmbeddedProcedures &p);

@@ -1,5 +1,6 @@
 #include "analyses/TSatisDestekSayfasi.h"
 #include "analyses/RaporKolonlari.h"
+#include "analyses/TSiparisOnaySayfasi.h"
 #include "server/Query.h"
 
 #include <QComboBox>
@@ -35,8 +36,12 @@ QComboBox *plasiyerSecimi(QWidget *sayfa, const char *ad)
 TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     : TCalismaSayfasi("tabSatisDestek", QStringLiteral("Satış Destek"), parent)
 {
-    QTabWidget *t = altSayfalarOlustur("pgcSatisDestek", {SiparisOnay, QStringLiteral("Sipariş Bakiye İşlemleri"),
-                                                          QStringLiteral("Sevke Hazır"), QStringLiteral("Sevk Edilemeyen")});
+    QTabWidget *t = altSayfalarOlustur("pgcSatisDestek", {});
+    tabSiparisOnay = new TSiparisOnaySayfasi(t);
+    t->addTab(tabSiparisOnay, SiparisOnay);
+    for (const QString &b : {QStringLiteral("Sipariş Bakiye İşlemleri"), QStringLiteral("Sevke Hazır"),
+                             QStringLiteral("Sevk Edilemeyen")})
+        t->addTab(hazirlaniyorSayfasi(b, t), b);
 
     auto *prim = new QWidget(t);
     auto *pl = new QVBoxLayout(prim);

@@ -4,6 +4,7 @@
 class QComboBox;
 class TConnection;
 class TGridModel;
+class TSiparisOnaySayfasi;
 
 // The office users' sales-support page (tabSatisDestek): order approval, order balance work,
 // shipping lists, company-wide commission and brand analysis, critical stock, BA/BS and the
@@ -20,6 +21,7 @@ public:
 
     // The representatives of the customer cards into both representative lists (kept when none).
     void plasiyerleriDoldur(TConnection &conn);
+    TSiparisOnaySayfasi *tabSiparisOnay = nullptr;
     QComboBox *cmbPlsPrim = nullptr;       // representative of the company-wide commission
     QComboBox *cmbPlasiyer = nullptr;      // representative of the company-wide brand analysis
     QTableView *grdPlsPrimView = nullptr;

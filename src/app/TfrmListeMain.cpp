@@ -25,6 +25,7 @@
 #include "session/TVarlikBaglantisi.h"
 #include "analyses/TPlasiyerSayfasi.h"
 #include "analyses/TSatisDestekSayfasi.h"
+#include "analyses/TSiparisOnaySayfasi.h"
 #include "analyses/TStokSayfasi.h"
 #include "basket/SepeteEkle.h"
 #include "basket/TakipListesi.h"
@@ -410,8 +411,12 @@ void TfrmListeMain::basketKur()
         takipListesineEkle(m_dm->dbSirket(), *m_kullanici, kod, ad, this);
     };
     tabArama->sepetSayfasiAcik = [this] { return pgcWorkArea->currentWidget() == tabSepet; };
-    tabSiparis->tab_stoktakibi->kur(conn, *m_kullanici);
+    tabSiparis->kur(conn, *m_kullanici);
     tabPlasiyer->tabTakipKontrol->kur(conn, *m_kullanici);
+    TSiparisOnaySayfasi *onay = tabSatisDestek->tabSiparisOnay;
+    onay->kur(conn, *m_kullanici);
+    onay->masaustuBildirimi = [this](const QString &metin, int adet) { PopupMessage(metin, adet); };
+    onay->programAktif = [this] { return m_programAktif; };
 
     if (m_sepetBaglandi)
         return;
@@ -422,6 +427,7 @@ void TfrmListeMain::basketKur()
         if (pgcWorkArea->currentWidget() == tabSepet)
             tabSepet->actSepetOpen();
     });
+    connect(&b, &TBildirim::siparisOnayYoklamasi, tabSatisDestek->tabSiparisOnay, &TSiparisOnaySayfasi::yoklama);
     connect(&b, &TBildirim::takipListesiDenetlensin, this,
             [this] { takipListesiDenetle(m_dm->dbSirket(), *m_kullanici, this, tmrTakipListesi); });
     connect(&b, &TBildirim::aramaGridiHazirlansin, this, [this] {

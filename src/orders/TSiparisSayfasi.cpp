@@ -1,5 +1,6 @@
 #include "orders/TSiparisSayfasi.h"
 #include "basket/TTakipListesiSayfasi.h"
+#include "orders/TSiparisTakipListesi.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -8,11 +9,16 @@
 
 const QString TSiparisSayfasi::SiparisBakiyeleri = QStringLiteral("Sipariş Bakiyeleri");
 const QString TSiparisSayfasi::TakipListesi = QStringLiteral("Takip Edilecek Stok Listesi");
+const QString TSiparisSayfasi::Onaylanmamis = QStringLiteral("Onaylanmamış Siparişler");
+const QString TSiparisSayfasi::Onaylanmis = QStringLiteral("Onaylanmış Siparişler");
 
 TSiparisSayfasi::TSiparisSayfasi(QWidget *parent) : TCalismaSayfasi("tabSiparis", QStringLiteral("Siparişler"), parent)
 {
-    QTabWidget *t = altSayfalarOlustur(
-        "pgcSiparis", {QStringLiteral("Onaylanmamış Siparişler"), QStringLiteral("Onaylanmış Siparişler")});
+    QTabWidget *t = altSayfalarOlustur("pgcSiparis", {});
+    tab_bekleyensiparistakibi = new TSiparisTakipListesi(QStringLiteral("H"), "tab_bekleyensiparistakibi", t);
+    t->addTab(tab_bekleyensiparistakibi, Onaylanmamis);
+    tab_onaylanmissiparistakibi = new TSiparisTakipListesi(QStringLiteral("E"), "tab_onaylanmissiparistakibi", t);
+    t->addTab(tab_onaylanmissiparistakibi, Onaylanmis);
     tab_stoktakibi = new TTakipListesiSayfasi(t);
     t->addTab(tab_stoktakibi, TakipListesi);
     QWidget *bakiyeler = hazirlaniyorSayfasi(SiparisBakiyeleri, t);
@@ -25,4 +31,11 @@ TSiparisSayfasi::TSiparisSayfasi(QWidget *parent) : TCalismaSayfasi("tabSiparis"
     bakiyeler->layout()->setAlignment(btnSiparisIslem, Qt::AlignHCenter);
     t->addTab(bakiyeler, SiparisBakiyeleri);
     yerlesim->addWidget(t, 1);
+}
+
+void TSiparisSayfasi::kur(TConnection &conn, const TProgramUser &user)
+{
+    tab_bekleyensiparistakibi->kur(conn, user);
+    tab_onaylanmissiparistakibi->kur(conn, user);
+    tab_stoktakibi->kur(conn, user);
 }

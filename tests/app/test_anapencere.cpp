@@ -2,6 +2,8 @@
 // the dimming backdrop and the grid wheel.
 #include "AnaPencereOrtami.h"
 #include "analyses/TSatisDestekSayfasi.h"
+#include "analyses/TSiparisOnaySayfasi.h"
+#include "server/GridModel.h"
 #include "basket/TSepetSayfasi.h"
 #include "app/AnaPencereMetinleri.h"
 #include "app/DemoGiris.h"
@@ -681,4 +683,41 @@ TEST(DemoGirisi, OptionIsTakenOutOfTheCommandLine)
         EXPECT_EQ(b->girisSekli, d.girisSekli);
         EXPECT_EQ(b->sayfa, d.sayfa);
     }
+}
+
+// The office user's minute poll: a notice while another page is up, none while the approval
+// list is on screen in the active program; a new order shows in the list either way.
+TEST_F(AnaPencere, OrderApprovalPollAlertsOnlyWhenTheListIsNotLookedAt)
+{
+    pencere();
+    ASSERT_TRUE(baslat(Ofis));
+    frm->show();
+    frm->ActivePrg();
+    TSiparisOnaySayfasi *onay = frm->tabSatisDestek->tabSiparisOnay;
+    int ses = 0;
+    onay->bildirimSesi = [&] { ++ses; };
+    auto uyarilar = [&] { return frm->findChildren<TfrmPopupMessage *>().size(); };
+    const int once = uyarilar();
+
+    frm->tmrSiparisOnayTimer();
+    EXPECT_EQ(ses, 1);
+    ASSERT_EQ(uyarilar(), once + 1);
+    const int bekleyen = onay->grdSiparisKontrolModel->rowCount();
+    ASSERT_GT(bekleyen, 0);
+    EXPECT_EQ(frm->findChildren<TfrmPopupMessage *>().last()->lblBaslik->text(), QStringLiteral("Uyari (%1)").arg(bekleyen));
+
+    frm->btnSatisDestek->trigger();
+    ASSERT_TRUE(frm->tabSatisDestek->altSayfaGoster(TSatisDestekSayfasi::SiparisOnay));
+    ASSERT_TRUE(onay->isVisible());
+    sql("UPDATE tb_siparis SET onaylanmis = 'H' WHERE onaylanmis = 'S'");
+    frm->tmrSiparisOnayTimer();
+    EXPECT_EQ(ses, 1);
+    EXPECT_EQ(uyarilar(), once + 1);
+    EXPECT_GT(onay->grdSiparisKontrolModel->rowCount(), bekleyen);
+
+    // The same page in a program that is not active alerts again.
+    frm->DeactivePrg();
+    frm->tmrSiparisOnayTimer();
+    EXPECT_EQ(ses, 2);
+    EXPECT_EQ(uyarilar(), once + 2);
 }

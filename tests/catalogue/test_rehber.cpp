@@ -212,6 +212,8 @@ TEST_F(Rehber, BasketAndOrderViewsGroupByCustomer)
     EXPECT_EQ(musteri.asString("PLASIYER_KODU"), bPls);
     EXPECT_EQ(musteri.asInteger("KALEMADET"), 1);
 
+    // Only the orders written here: the demo company brings its own.
+    executeSql(*conn, "DELETE FROM tb_siparis");
     const QString siparis = "INSERT INTO tb_siparis (siparis_no, cari_kodu, tarih, onaylanmis) VALUES (:N,:C,:T,:O)";
     executeSql(*conn, siparis, {{"N", 901}, {"C", b}, {"T", "2024-03-01 10:00:00"}, {"O", "H"}});
     executeSql(*conn, siparis, {{"N", 902}, {"C", b}, {"T", "2024-03-02 10:00:00"}, {"O", "E"}});

@@ -131,6 +131,9 @@ protected:
         // The demo basket is looked at in its own test; the others start empty.
         demoSepeti = sepetAc(*db, BayiT1, true);
         executeSql(*db, QStringLiteral("DELETE FROM tb_sepet"));
+        // So are the demo orders.
+        for (const char *tablo : {"tb_siparis", "tb_siparisdetay", "tb_siparis_temp"})
+            executeSql(*db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)));
     }
     QString dosya() const { return dir.filePath(QStringLiteral("sirket.db")); }
     // Priced items of the demo catalogue by a condition.
