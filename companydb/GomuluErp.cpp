@@ -530,15 +530,25 @@ TErpSonuc TGomuluErp::kaydet(int no)
     return TErpSonuc::tamam();
 }
 
+namespace {
+
+// The query object's statement: the ERP's short table names resolved, every value bound.
+void sorguHazirla(TQuery &q, const QString &sql, const TErpAlanlar &parametreler)
+{
+    q.setSql(kisaAdlariCoz(sql));
+    for (auto it = parametreler.begin(); it != parametreler.end(); ++it)
+        q.setParam(it.key(), it.value());
+}
+
+} // namespace
+
 TErpSonuc TGomuluErp::sorguAc(const QString &sql, const TErpAlanlar &parametreler, int &sorgu)
 {
     if (!m_sirketAcik)
         return TErpSonuc::hata(QStringLiteral("Şirket açık değil."));
     try {
         TQuery q(m_conn);
-        q.setSql(kisaAdlariCoz(sql));
-        for (auto it = parametreler.begin(); it != parametreler.end(); ++it)
-            q.setParam(it.key(), it.value());
+        sorguHazirla(q, sql, parametreler);
         m_sorgular.append(q.open());
     } catch (const TDbError &e) {
         return dbHatasi(e);
@@ -575,9 +585,7 @@ TErpSonuc TGomuluErp::sorguCalistir(const QString &sql, const TErpAlanlar &param
         return TErpSonuc::hata(QStringLiteral("Şirket açık değil."));
     try {
         TQuery q(m_conn);
-        q.setSql(kisaAdlariCoz(sql));
-        for (auto it = parametreler.begin(); it != parametreler.end(); ++it)
-            q.setParam(it.key(), it.value());
+        sorguHazirla(q, sql, parametreler);
         q.execute();
     } catch (const TDbError &e) {
         return dbHatasi(e);
