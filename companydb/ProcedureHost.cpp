@@ -68,3 +68,11 @@ std::shared_ptr<TEmbeddedProcedures> companyProcedures()
     }();
     return procs;
 }
+
+TProcedureResult kayitlar(TConnection &c, const QString &sql, TParams params)
+{
+    TProcedureResult r;
+    r.hasRecords = true;
+    r.records = openQuery(c, sql, params);
+    return r;
+}

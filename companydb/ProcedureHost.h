@@ -1,5 +1,6 @@
 #pragma once
 #include "server/Connection.h"
+#include "server/Query.h"
 #include <QHash>
 #include <QStringList>
 #include <functional>
@@ -45,3 +46,6 @@ private:
 
 // Every procedure of the company database; later features add theirs here.
 std::shared_ptr<TEmbeddedProcedures> companyProcedures();
+
+// A procedure result that is the rows of one statement.
+TProcedureResult kayitlar(TConnection &c, const QString &sql, TParams params = {});

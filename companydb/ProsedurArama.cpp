@@ -7,14 +7,6 @@
 
 namespace {
 
-TProcedureResult kayitlar(TConnection &c, const QString &sql, TParams params = {})
-{
-    TProcedureResult r;
-    r.hasRecords = true;
-    r.records = openQuery(c, sql, params);
-    return r;
-}
-
 const QStringList AramaParametreleri = {
     QStringLiteral("METIN"),     QStringLiteral("MARKA"),     QStringLiteral("CARIKOD"),
     QStringLiteral("ANAGRUP"),   QStringLiteral("ALTGRUP1"),  QStringLiteral("ALTGRUP2"),

@@ -400,14 +400,6 @@ TProcedureResult siparisKaydet(TConnection &c, const TProcArgs &a)
     return sonuc;
 }
 
-TProcedureResult kayitlar(TConnection &c, const QString &sql, TParams params = {})
-{
-    TProcedureResult r;
-    r.hasRecords = true;
-    r.records = openQuery(c, sql, params);
-    return r;
-}
-
 } // namespace
 
 void sepetProsedurleriniKaydet(TEmbeddedProcedures &p)

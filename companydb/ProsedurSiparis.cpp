@@ -10,14 +10,6 @@
 
 namespace {
 
-TProcedureResult kayitlar(TConnection &c, const QString &sql, TParams params = {})
-{
-    TProcedureResult r;
-    r.hasRecords = true;
-    r.records = openQuery(c, sql, params);
-    return r;
-}
-
 // The states an "ONAY" value of the orders page stands for.
 #define ONAY_KOSULU                                                                                                    \
     "((:ONAY = 'E' AND H.onaylanmis = 'E') OR (:ONAY <> 'E' AND H.onaylanmis IN ('H', 'X')))"
