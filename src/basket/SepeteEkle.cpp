@@ -69,11 +69,11 @@ void satirDegerleri(TQuery &q, const TSepetSatiri &s)
 {
     q.setParam(QStringLiteral("miktar"), s.miktar);
     q.setParam(QStringLiteral("cep_isk"), s.cepIsk);
-    q.setParam(QStringLiteral("plasiyermi"), metinParametresi(s.plasiyermi));
-    q.setParam(QStringLiteral("plasiyer_kodu"), metinParametresi(s.plasiyerKodu));
+    q.setParam(QStringLiteral("plasiyermi"), s.plasiyermi);
+    q.setParam(QStringLiteral("plasiyer_kodu"), s.plasiyerKodu);
     q.setParam(QStringLiteral("terminal_no"), s.terminalNo);
-    q.setParam(QStringLiteral("kayit_id"), metinParametresi(s.kayitId));
-    q.setParam(QStringLiteral("sp_not"), metinParametresi(sinirliMetin(s.spNot, SatirNotUzunlugu)));
+    q.setParam(QStringLiteral("kayit_id"), s.kayitId);
+    q.setParam(QStringLiteral("sp_not"), sinirliMetin(s.spNot, SatirNotUzunlugu));
 }
 
 const QString SatirDegerleriSql = QStringLiteral(
@@ -97,8 +97,8 @@ void sepetSatiriEkle(TConnection &conn, const TSepetSatiri &s)
     auto calistir = [&](const QString &sql) {
         TQuery q(conn);
         q.setSql(sql);
-        q.setParam(QStringLiteral("cari_kodu"), metinParametresi(s.cariKodu));
-        q.setParam(QStringLiteral("stok_kodu"), metinParametresi(s.stokKodu));
+        q.setParam(QStringLiteral("cari_kodu"), s.cariKodu);
+        q.setParam(QStringLiteral("stok_kodu"), s.stokKodu);
         satirDegerleri(q, s);
         return q.execute();
     };
@@ -133,7 +133,7 @@ TSepetKaydi sepetKaydiBul(TConnection &conn, const QString &cariKodu, const QStr
         openQuery(conn,
                   QStringLiteral("SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not from tb_sepet where stok_kodu=:stok_kodu\n"
                                  "and cari_kodu=:cari_kodu"),
-                  {{QStringLiteral("stok_kodu"), metinParametresi(stokKodu)}, {QStringLiteral("cari_kodu"), metinParametresi(cariKodu)}});
+                  {{QStringLiteral("stok_kodu"), stokKodu}, {QStringLiteral("cari_kodu"), cariKodu}});
     TSepetKaydi k;
     if (r.isEmpty())
         return k;
@@ -166,7 +166,7 @@ QString acikSiparisSql(const QString &cariKodu)
 
 double SiparisKontrol(TConnection &conn, const QString &stokKodu, const QString &sCariKod)
 {
-    const TRecordSet r = openQuery(conn, acikSiparisSql(sCariKod), {{QStringLiteral("STOK_KODU"), metinParametresi(stokKodu)}});
+    const TRecordSet r = openQuery(conn, acikSiparisSql(sCariKod), {{QStringLiteral("STOK_KODU"), stokKodu}});
     return r.isEmpty() ? 0.0 : r.asFloat(QStringLiteral("KALANMIK"));
 }
 

@@ -76,15 +76,15 @@ TSiparisGonder::Sonuc TSiparisGonder::gonder(bool listeDolu, bool tumu, const QS
     try {
         TQuery q(m_conn);
         q.setSql(KaydetSql);
-        q.setParam(QStringLiteral("CARIKOD"), metinParametresi(m_user.CariKodu));
-        q.setParam(QStringLiteral("PLASIYERMI"), metinParametresi(m_user.Plasiyermi));
-        q.setParam(QStringLiteral("PLASIYERKODU"), metinParametresi(m_user.PlasiyerKodu));
+        q.setParam(QStringLiteral("CARIKOD"), m_user.CariKodu);
+        q.setParam(QStringLiteral("PLASIYERMI"), m_user.Plasiyermi);
+        q.setParam(QStringLiteral("PLASIYERKODU"), m_user.PlasiyerKodu);
         q.setParam(QStringLiteral("TERMINALNO"), m_user.TerninalNo);
         q.setParam(QStringLiteral("TUMU"), tumu);
-        q.setParam(QStringLiteral("SIPARISNOT"), metinParametresi(sinirliMetin(siparisNot, SiparisNotUzunlugu)));
-        q.setParam(QStringLiteral("SEVKTIPI"), metinParametresi(m_ayarlar.BakiyeTakibi ? sevk.sevkTipi : QString()));
-        q.setParam(QStringLiteral("SEVKFIRMA"), metinParametresi(sevk.sevkFirma));
-        q.setParam(QStringLiteral("GONDERENID"), metinParametresi(m_user.temsilciMi() ? m_user.PlasiyerKodu : m_user.CariKodu));
+        q.setParam(QStringLiteral("SIPARISNOT"), sinirliMetin(siparisNot, SiparisNotUzunlugu));
+        q.setParam(QStringLiteral("SEVKTIPI"), m_ayarlar.BakiyeTakibi ? sevk.sevkTipi : QString());
+        q.setParam(QStringLiteral("SEVKFIRMA"), sevk.sevkFirma);
+        q.setParam(QStringLiteral("GONDERENID"), m_user.temsilciMi() ? m_user.PlasiyerKodu : m_user.CariKodu);
         q.setParam(QStringLiteral("NAKLIYE"), m_nakliye);
         q.execute();
     } catch (const std::exception &) {

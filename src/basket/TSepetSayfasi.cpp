@@ -576,9 +576,9 @@ void TSepetSayfasi::actSepetOpen()
     q.clear();
     q.setProcedure(QStringLiteral("ap_Sepet"));
     q.setCommandTimeout(90);
-    q.addParam(QStringLiteral("@CARIKOD"), metinParametresi(m_user->CariKodu));
-    q.addParam(QStringLiteral("@PLASIYERMI"), metinParametresi(m_user->Plasiyermi));
-    q.addParam(QStringLiteral("@PLASIYERKODU"), metinParametresi(m_user->PlasiyerKodu));
+    q.addParam(QStringLiteral("@CARIKOD"), m_user->CariKodu);
+    q.addParam(QStringLiteral("@PLASIYERMI"), m_user->Plasiyermi);
+    q.addParam(QStringLiteral("@PLASIYERKODU"), m_user->PlasiyerKodu);
     q.addParam(QStringLiteral("@TERMINALNO"), m_user->TerninalNo);
     q.addParam(QStringLiteral("@TUMU"), tumSepet());
     for (const char *cikti : {"@BRUTTUTAR", "@SATIRISK", "@TOPLAMISK", "@KDV"})
@@ -643,12 +643,12 @@ void TSepetSayfasi::satirLoguYaz(int row)
     TQuery q(*m_conn);
     q.setSql(QStringLiteral("INSERT INTO TB_SEPETLOG (STOK_KODU,MIKTAR,SEPET_KULLID,NET_FIAT,BAKIYE,CARIKOD,TERMINAL_NO,DURUM) "
                             "VALUES (:STOK_KODU,:MIKTAR,:SEPET_KULLID,:NET_FIAT,:BAKIYE,:CARIKOD,:TERMINAL_NO,:DURUM)"));
-    q.setParam(QStringLiteral("STOK_KODU"), metinParametresi(deger("STOK_KODU").toString()));
+    q.setParam(QStringLiteral("STOK_KODU"), deger("STOK_KODU").toString());
     q.setParam(QStringLiteral("MIKTAR"), Deger::toFloat(deger("MIKTAR")));
-    q.setParam(QStringLiteral("SEPET_KULLID"), metinParametresi(m_user->temsilciMi() ? m_user->PlasiyerKodu : m_user->CariKodu));
+    q.setParam(QStringLiteral("SEPET_KULLID"), m_user->temsilciMi() ? m_user->PlasiyerKodu : m_user->CariKodu);
     q.setParam(QStringLiteral("NET_FIAT"), Deger::toFloat(deger("NETMALIYET")));
     q.setParam(QStringLiteral("BAKIYE"), Deger::toFloat(deger("STOK_BAKIYE")));
-    q.setParam(QStringLiteral("CARIKOD"), metinParametresi(m_user->CariKodu));
+    q.setParam(QStringLiteral("CARIKOD"), m_user->CariKodu);
     q.setParam(QStringLiteral("TERMINAL_NO"), m_user->TerninalNo);
     q.setParam(QStringLiteral("DURUM"), QStringLiteral("S"));
     q.execute();
@@ -746,10 +746,10 @@ void TSepetSayfasi::chkSepetOnayClick()
     TQuery q(*m_conn);
     q.setSql(sql);
     q.setParam(QStringLiteral("onay"), isaretli ? 1 : 0);
-    q.setParam(QStringLiteral("cari_kodu"), metinParametresi(m_user->CariKodu));
+    q.setParam(QStringLiteral("cari_kodu"), m_user->CariKodu);
     if (kullanici) {
-        q.setParam(QStringLiteral("plasiyermi"), metinParametresi(m_user->Plasiyermi));
-        q.setParam(QStringLiteral("plasiyer_kodu"), metinParametresi(m_user->PlasiyerKodu));
+        q.setParam(QStringLiteral("plasiyermi"), m_user->Plasiyermi);
+        q.setParam(QStringLiteral("plasiyer_kodu"), m_user->PlasiyerKodu);
         q.setParam(QStringLiteral("terminal_no"), m_user->TerninalNo);
     }
     q.execute();

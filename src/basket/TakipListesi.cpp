@@ -14,14 +14,14 @@ void TakipListesi::ekle(TConnection &conn, const QString &cariKodu, const QStrin
     executeSql(conn,
                QStringLiteral("INSERT INTO tb_stoktakiplistesi\n(CARI_KODU,STOK_KODU,MIKTAR)\nVALUES\n"
                               "(:CARI_KODU,:STOK_KODU,:MIKTAR)"),
-               {{QStringLiteral("CARI_KODU"), metinParametresi(cariKodu)},
-                {QStringLiteral("STOK_KODU"), metinParametresi(stokKodu)},
+               {{QStringLiteral("CARI_KODU"), cariKodu},
+                {QStringLiteral("STOK_KODU"), stokKodu},
                 {QStringLiteral("MIKTAR"), miktar}});
 }
 
 TRecordSet TakipListesi::liste(TConnection &conn, const QString &cariKodu)
 {
-    return openQuery(conn, QStringLiteral("EXEC ap_TakipListesi :CARIKOD"), {{QStringLiteral("CARIKOD"), metinParametresi(cariKodu)}});
+    return openQuery(conn, QStringLiteral("EXEC ap_TakipListesi :CARIKOD"), {{QStringLiteral("CARIKOD"), cariKodu}});
 }
 
 TRecordSet TakipListesi::gelenler(TConnection &conn, const QString &cariKodu)
@@ -31,7 +31,7 @@ TRecordSet TakipListesi::gelenler(TConnection &conn, const QString &cariKodu)
                                     "URETICI_KODU from tb_stoktakiplistesi,vw_liste where "
                                     "tb_stoktakiplistesi.stok_kodu=vw_liste.stok_kodu \n"
                                     "  and cari_kodu=:cari_kodu and stok_durum NOT IN ('5YOK','3YOL','3SU')"),
-                     {{QStringLiteral("cari_kodu"), metinParametresi(cariKodu)}});
+                     {{QStringLiteral("cari_kodu"), cariKodu}});
 }
 
 void TakipListesi::sil(TConnection &conn, qint64 inckeyno)

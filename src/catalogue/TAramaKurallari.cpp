@@ -49,17 +49,17 @@ void aramaHazirla(TQuery &q, const QString &prosedur, const TAramaKriteri &k, co
     const TAramaGrupParametreleri g = grupParametreleri(k, sirket);
     q.clear();
     q.setSql(aramaSql(prosedur));
-    q.setParam(QStringLiteral("METIN"), metinParametresi(k.metin));
-    q.setParam(QStringLiteral("MARKA"), metinParametresi(k.marka));
-    q.setParam(QStringLiteral("CARIKOD"), metinParametresi(user.CariKodu));
-    q.setParam(QStringLiteral("ANAGRUP"), metinParametresi(g.anaGrup));
-    q.setParam(QStringLiteral("ALTGRUP1"), metinParametresi(g.altGrup1));
-    q.setParam(QStringLiteral("ALTGRUP2"), metinParametresi(g.altGrup2));
-    q.setParam(QStringLiteral("ARACMARKA"), metinParametresi(k.aracMarka));
-    q.setParam(QStringLiteral("ARACMODEL"), metinParametresi(k.aracModel));
-    q.setParam(QStringLiteral("MUADIL"), metinParametresi(k.muadil));
-    q.setParam(QStringLiteral("TAMAMLAYICI"), metinParametresi(k.tamamlayici));
-    q.setParam(QStringLiteral("STOKDURUM"), metinParametresi(g.stokDurum));
+    q.setParam(QStringLiteral("METIN"), k.metin);
+    q.setParam(QStringLiteral("MARKA"), k.marka);
+    q.setParam(QStringLiteral("CARIKOD"), user.CariKodu);
+    q.setParam(QStringLiteral("ANAGRUP"), g.anaGrup);
+    q.setParam(QStringLiteral("ALTGRUP1"), g.altGrup1);
+    q.setParam(QStringLiteral("ALTGRUP2"), g.altGrup2);
+    q.setParam(QStringLiteral("ARACMARKA"), k.aracMarka);
+    q.setParam(QStringLiteral("ARACMODEL"), k.aracModel);
+    q.setParam(QStringLiteral("MUADIL"), k.muadil);
+    q.setParam(QStringLiteral("TAMAMLAYICI"), k.tamamlayici);
+    q.setParam(QStringLiteral("STOKDURUM"), g.stokDurum);
     q.setParam(QStringLiteral("KMP"), k.kampanya);
     q.setParam(QStringLiteral("YENI"), k.yeni);
     q.setParam(QStringLiteral("ISPLASIYER"), user.temsilciMi());
@@ -128,9 +128,9 @@ void aramaKaydet(TConnection &conn, const TProgramUser &user, const QString &kis
     executeSql(conn,
                QStringLiteral("INSERT INTO TB_ARAMA(KULLID,TERMINALNO,KISIT1,SONUC,AKTIFSURE) "
                               "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)"),
-               {{QStringLiteral("KULLID"), metinParametresi(user.temsilciMi() ? user.PlasiyerKodu : user.CariKodu)},
+               {{QStringLiteral("KULLID"), user.temsilciMi() ? user.PlasiyerKodu : user.CariKodu},
                 {QStringLiteral("TERMINALNO"), user.TerninalNo},
-                {QStringLiteral("KISIT1"), metinParametresi(kisit)},
+                {QStringLiteral("KISIT1"), kisit},
                 {QStringLiteral("SONUC"), sonuc},
                 {QStringLiteral("AKTIFSURE"), aktifSure}});
 }
