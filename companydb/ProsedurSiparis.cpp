@@ -1,5 +1,5 @@
 // Order tracking of the embedded company database: ap_Siparis, ap_SiparisDetay,
-// ap_BekleyenSiparis.
+// ap_BekleyenSiparis, and the order window's ap_SiparisDetayKalem and ap_GetPlasiyer.
 //
 // States (tb_siparis.onaylanmis): 'H' waiting, 'X' failed (text in HATAACK), 'E' transferred,
 // 'S' deleted. The customer's "not approved" list holds the orders not yet in the ERP ('H' and
@@ -66,5 +66,38 @@ void siparisProsedurleriniKaydet(TEmbeddedProcedures &p)
                 "WHERE H.onaylanmis IN ('H', 'X') AND (:KILITSIZ = 0 OR H.kilitli = 'H') "
                 "ORDER BY H.siparis_no"),
             {{QStringLiteral("KILITSIZ"), kilitsiz ? 1 : 0}});
+    });
+
+    // The order window's lines. The amounts follow the line's current quantity (a changed quantity
+    // shows at once): tutar gross, iskonto_yapilmis_tutar after the line discounts and the
+    // header's three general discounts, kdv_tutar its VAT; each rounded to the cent.
+    p.add(QStringLiteral("ap_SiparisDetayKalem"), {"siparis_no"}, K::Reads, [](TConnection &c, const TProcArgs &a) {
+        return kayitlar(
+            c,
+            QStringLiteral(
+                "SELECT inckeyno, SIRA, stok_kodu, stok_adi, sp_not, marka, RAF_KODU, brutfiyat, miktar, "
+                "genel_isk1, genel_isk2, genel_isk3, isk1, isk2, isk3, isk4, isk5, isk6, netfiyat, "
+                "af_Kurus(netfiyat * miktar) AS nettoplam, stok_bakiye, br1_payda, KDV_ORANI, "
+                "af_Kurus(brutfiyat * miktar) AS tutar, af_Kurus(brutfiyat * miktar * zincir) AS iskonto_yapilmis_tutar, "
+                "af_Kurus(af_Kurus(brutfiyat * miktar * zincir) * KDV_ORANI / 100.0) AS kdv_tutar "
+                "FROM (SELECT D.inckeyno, D.SIRA, D.stok_kodu, IFNULL(S.STOK_ADI, '') AS stok_adi, D.sp_not, "
+                "IFNULL(S.MARKA, '') AS marka, IFNULL(S.RAF_KODU, '') AS RAF_KODU, D.brutfiyat, D.miktar, "
+                "H.genel_isk1o AS genel_isk1, H.genel_isk2o AS genel_isk2, H.genel_isk3o AS genel_isk3, "
+                "D.isk1, D.isk2, D.isk3, D.isk4, D.isk5, D.isk6, D.netfiyat, IFNULL(S.STOK_BAKIYE, 0) AS stok_bakiye, "
+                "IFNULL(S.BR1_PAYDA, 1) AS br1_payda, D.kdv_orani AS KDV_ORANI, "
+                "(1 - H.genel_isk1o / 100.0) * (1 - H.genel_isk2o / 100.0) * (1 - H.genel_isk3o / 100.0) * "
+                "(1 - D.isk1 / 100.0) * (1 - D.isk2 / 100.0) * (1 - D.isk3 / 100.0) * (1 - D.isk4 / 100.0) * "
+                "(1 - D.isk5 / 100.0) * (1 - D.isk6 / 100.0) AS zincir "
+                "FROM tb_siparisdetay D JOIN tb_siparis H ON H.siparis_no = D.siparis_no "
+                "LEFT JOIN TB_STOKSABIT S ON S.STOK_KODU = D.stok_kodu WHERE D.siparis_no = :NO) K "
+                "ORDER BY SIRA, inckeyno"),
+            {{QStringLiteral("NO"), a.integer(QStringLiteral("siparis_no"))}});
+    });
+
+    // The representatives an order may be written to in the ERP.
+    p.add(QStringLiteral("ap_GetPlasiyer"), {}, K::Reads, [](TConnection &c, const TProcArgs &) {
+        return kayitlar(c,
+                        QStringLiteral("SELECT KOD AS PLASIYER_KODU, ACIKLAMA AS PLASIYER_ACIKLAMA FROM TB_PLSKAYIT "
+                                       "ORDER BY KOD"));
     });
 }

@@ -1,4 +1,5 @@
 #include "companydb/SirketFonksiyonlari.h"
+#include "server/Tutar.h"
 
 #include <QString>
 #include <sqlite3.h>
@@ -106,6 +107,16 @@ void fnIskontoKisiti(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_int64(ctx, var ? sqlite3_int64(v) : 0);
 }
 
+// af_Kurus(amount): the amount in cents by the program's one money rule (halves away from zero).
+void fnKurus(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_double(ctx, Tutar::kurus(sqlite3_value_double(argv[0])));
+}
+
 } // namespace
 
 void registerCompanyFunctions(sqlite3 *db)
@@ -116,5 +127,7 @@ void registerCompanyFunctions(sqlite3 *db)
         sqlite3_create_function_v2(db, "af_EngChange", argc, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                    fnEngChange, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "af_KosulIskonto", 4, SQLITE_UTF8, nullptr, fnKosulIskonto, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "af_Kurus", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fnKurus, nullptr, nullptr,
+                               nullptr);
     sqlite3_create_function_v2(db, "af_IskontoKisiti", 1, SQLITE_UTF8, nullptr, fnIskontoKisiti, nullptr, nullptr, nullptr);
 }

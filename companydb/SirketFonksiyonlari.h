@@ -10,6 +10,7 @@ struct sqlite3;
 //   the server's function has it and does not change the result.
 //   af_KosulIskonto(n, condition, brand, stock): rate n (1..4) of the discount condition, as the
 //   price view VW_SATIS applies it. af_IskontoKisiti(stock): the item's extra-discount limit.
+//   af_Kurus(amount): the amount rounded to the cent by the program's money rule.
 void registerCompanyFunctions(sqlite3 *db);
 
 // One letter in the comparable form of af_EngChange; the search text uses the same folding.

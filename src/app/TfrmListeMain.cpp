@@ -26,6 +26,7 @@
 #include "analyses/TPlasiyerSayfasi.h"
 #include "analyses/TSatisDestekSayfasi.h"
 #include "analyses/TSiparisOnaySayfasi.h"
+#include "orders/TFrmSiparisDetay.h"
 #include "analyses/TStokSayfasi.h"
 #include "basket/SepeteEkle.h"
 #include "basket/TakipListesi.h"
@@ -417,6 +418,9 @@ void TfrmListeMain::basketKur()
     onay->kur(conn, *m_kullanici);
     onay->masaustuBildirimi = [this](const QString &metin, int adet) { PopupMessage(metin, adet); };
     onay->programAktif = [this] { return m_programAktif; };
+    onay->siparisPenceresi = [this](qint64 no) {
+        TFrmSiparisDetay::goster({&m_dm->dbSirket(), m_kullanici, m_ayarlar, &m_ayar}, no, this);
+    };
 
     if (m_sepetBaglandi)
         return;
