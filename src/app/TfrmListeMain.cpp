@@ -52,6 +52,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QSoundEffect>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -418,6 +419,7 @@ void TfrmListeMain::basketKur()
     onay->kur(conn, *m_kullanici);
     onay->masaustuBildirimi = [this](const QString &metin, int adet) { PopupMessage(metin, adet); };
     onay->programAktif = [this] { return m_programAktif; };
+    onay->bildirimSesi = [this] { siparisSesiCal(); };
     onay->siparisPenceresi = [this](qint64 no) {
         TFrmSiparisDetay::goster({&m_dm->dbSirket(), m_kullanici, m_ayarlar, &m_ayar}, no, this);
     };
@@ -617,6 +619,22 @@ void TfrmListeMain::musteriGoster(const TProgramUser &k)
     // Whether the name bar shows at all is the company's choice (MUSTERIISIM).
     pnlMusteriAdi->setText(k.Cariisim);
     m_durum->musteriGoster(k);
+}
+
+void TfrmListeMain::siparisSesiCal()
+{
+    if (m_siparisSesi.isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    if (!m_ses) {
+        m_ses = new QSoundEffect(this);
+        m_ses->setSource(QUrl(QStringLiteral("qrc:/ses_wav")));
+    }
+    if (m_ses->status() == QSoundEffect::Error)
+        QApplication::beep();
+    else
+        m_ses->play();
 }
 
 void TfrmListeMain::PopupMessage(const QString &sMessage, int iCount)

@@ -93,6 +93,8 @@ public:
     int aktifDakika() const;
     // Alert sound of new orders (WAV), loaded for office users.
     const QByteArray &siparisSesi() const { return m_siparisSesi; }
+    // Plays the order alert (the system beep where no sound device answers).
+    void siparisSesiCal();
     // Shows a page of the work area and marks its button.
     void sayfaGoster(QWidget *sayfa);
     // The add-to-basket entry: every product list calls it with "liste", the basket with "sepet".
@@ -245,6 +247,7 @@ private:
     QAction *m_temsilciEylemi = nullptr; // grpTemsilci's place on RzToolbar8
     std::unique_ptr<TDurumCubugu> m_durum;
     QByteArray m_siparisSesi;
+    class QSoundEffect *m_ses = nullptr;
     TModalIzleyici *m_modalIzleyici = nullptr;
     bool m_girisYapildi = false;
     bool m_sepetBaglandi = false;

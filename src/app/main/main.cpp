@@ -1,4 +1,5 @@
 // The program block: single instance, the long-lived windows, the company database, the loop.
+#include "app/ErpBasim.h"
 #include "app/Baslangic.h"
 #include "app/CheckPrevious.h"
 #include "app/DemoGiris.h"
@@ -127,7 +128,11 @@ int main(int argc, char **argv)
         TfrmPreloader::gizle();
         dataListeModul.setGomuluSirket(secenek.sirketDosyasi, &CompanyDb::prepareEmbedded);
         // The embedded company carries its own ERP; with a server the platform's binding does.
-        TErpOturumu::setUretici([&dataListeModul] { return std::make_unique<TGomuluErp>(dataListeModul.dbSirket()); });
+        TErpOturumu::setUretici([&dataListeModul] {
+            auto erp = std::make_unique<TGomuluErp>(dataListeModul.dbSirket());
+            erp->setBasici(&erpBelgesiniBas);
+            return erp;
+        });
     }
 
     TSifreKasasi kasa;
