@@ -1,3 +1,5 @@
+#include "analyses/TSatisDestekSayfasi.h"
+#include "analyses/TSiparisOnaySayfasi.h"
 #include "app/DemoGiris.h"
 #include "catalogue/TAramaSayfasi.h"
 #include "app/TfrmGirisEkrani.h"
@@ -72,9 +74,16 @@ public:
         connect(&TBildirim::ornek(), &TBildirim::girisKabulEdildi, this, [this] {
             QTimer::singleShot(600, this, [this] {
                 for (QWidget *w : QApplication::topLevelWidgets())
-                    if (auto *ana = qobject_cast<TfrmListeMain *>(w))
-                        if (auto *a = ana->findChild<QAction *>(m_b.sayfa))
+                    if (auto *ana = qobject_cast<TfrmListeMain *>(w)) {
+                        // "siparis:N" opens the order window of order N (office users).
+                        if (m_b.sayfa.startsWith(QLatin1String("siparis:"))) {
+                            TSiparisOnaySayfasi *onay = ana->tabSatisDestek->tabSiparisOnay;
+                            if (onay->siparisPenceresi)
+                                onay->siparisPenceresi(m_b.sayfa.mid(8).toLongLong());
+                        } else if (auto *a = ana->findChild<QAction *>(m_b.sayfa)) {
                             a->trigger();
+                        }
+                    }
             });
         });
     }

@@ -130,6 +130,8 @@ TFrmSiparisDetay::TFrmSiparisDetay(const TSiparisOrtami &ortam, qint64 siparisNo
     edtSiparisNo = new QLineEdit(grpNetsis);
     edtSiparisNo->setObjectName(QStringLiteral("edtSiparisNo"));
     edtSiparisNo->setMaxLength(15);
+    // A whole ERP number stays readable.
+    edtSiparisNo->setMinimumWidth(edtSiparisNo->fontMetrics().horizontalAdvance(QStringLiteral("W00000000000000")) + 16);
     edtSiparisNo->installEventFilter(this);
     dtSipTarih = new QDateEdit(grpNetsis);
     dtSipTarih->setObjectName(QStringLiteral("dtSipTarih"));
@@ -282,7 +284,7 @@ TFrmSiparisDetay::TFrmSiparisDetay(const TSiparisOrtami &ortam, qint64 siparisNo
     kok->addLayout(alt);
 
     // As large as the lines want, within the screen the window opens on.
-    QSize boyut(1280, 720);
+    QSize boyut(1600, 900);
     if (const QScreen *ekran = parent ? parent->screen() : QGuiApplication::primaryScreen())
         boyut = boyut.boundedTo(ekran->availableGeometry().size() - QSize(40, 60));
     resize(boyut);
