@@ -1,0 +1,3 @@
+#include "SiparisIrsaliye.h"
+
+void siparisIrsaliyesiAc(const TSiparisOrtami &, const QString &, QWidget *) {}
