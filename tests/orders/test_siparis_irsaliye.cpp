@@ -7,6 +7,8 @@
 #include "orders/SiparisAktarim.h"
 #include "orders/SiparisIrsaliye.h"
 #include "orders/TfrmSiparisBirlestirme.h"
+#include "orders/TfrmSiparisKapatma.h"
+#include "server/KayitliErp.h"
 #include "server/Bicim.h"
 #include "server/GridModel.h"
 #include "session/TAyar.h"
@@ -69,11 +71,11 @@ protected:
         return deger("SELECT STOK_BAKIYE FROM TB_STOKSABIT WHERE STOK_KODU = :S", {{"S", stok}}).toDouble();
     }
     // Rows of the listed record set whose column equals the value.
-    int satir(TfrmSiparisBirlestirme &f, const char *alan, const QVariant &v)
+    int satir(TSiparisSatirPenceresi &f, const char *alan, const QVariant &v)
     {
         return f.liste().findFirst(QString::fromLatin1(alan), v);
     }
-    QVariant hucre(TfrmSiparisBirlestirme &f, int r, const char *alan)
+    QVariant hucre(TSiparisSatirPenceresi &f, int r, const char *alan)
     {
         return f.liste().cell(r, f.liste().fieldIndex(QString::fromLatin1(alan)));
     }
@@ -230,6 +232,85 @@ TEST_F(SiparisIrsaliye, StartFailsWithoutErpAndNumbersComeFromTheSeries)
     ASSERT_TRUE(f.baslat());
     EXPECT_EQ(f.edtIrsaliyeNo->text(), TGomuluErp::belgeNumarasi("I", 1));
     EXPECT_TRUE(f.chkBasim->isChecked());
+}
+
+// Line closing: the selected lines close in the ERP's order lines (and their movements), the
+// others stay open; on the embedded ERP a failure on any line closes none.
+TEST_F(SiparisIrsaliye, ClosingSelectedLinesInOneTransaction)
+{
+    const QString erpNo = aktar(1001, "W00000000000503");
+    const QString stok0 = kalemler[0].value("STOK_KODU").toString(), stok2 = kalemler[2].value("STOK_KODU").toString();
+    auto htur = [&](const QString &stok) {
+        return deger("SELECT STHAR_HTUR FROM TBLSIPATRA WHERE FISNO = :N AND STOK_KODU = :S", {{"N", erpNo}, {"S", stok}})
+            .toString();
+    };
+    executeSql(*db, "INSERT INTO tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no, kalan_miktar, islem, durum)"
+                    " VALUES (:C, '2026-12-13 00:00:00', :S, :N, 1, 'IPTAL', 'A')",
+               {{"C", cari}, {"S", stok2}, {"N", erpNo}});
+
+    TfrmSiparisKapatma f(ortam);
+    ASSERT_TRUE(f.baslat());
+    f.edtBelgeNo->setText(erpNo);
+    f.stokGetir();
+    ASSERT_EQ(f.liste().recordCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(hucre(f, r, "SIPDURUM").toString(), "Açık");
+
+    // A failure at the second line: the first is not left closed.
+    executeSql(*db, QStringLiteral("CREATE TRIGGER TR_TEST_KAPAT BEFORE UPDATE OF STHAR_HTUR ON TBLSIPATRA "
+                                   "WHEN NEW.STOK_KODU = '%1' BEGIN SELECT RAISE(ABORT, 'kilitli kayit'); END")
+                        .arg(stok2));
+    f.satirlariSec({satir(f, "STOK_KODU", stok0), satir(f, "STOK_KODU", stok2)});
+    etkilesim.cevapla({true});
+    f.siparisleriKapat();
+    EXPECT_EQ(etkilesim.sorular(), QStringList{"Siparişler Kapatılacak. Eminmisiniz"});
+    ASSERT_EQ(etkilesim.mesajlar().size(), 1);
+    EXPECT_TRUE(etkilesim.mesajlar()[0].startsWith("Netsis Uyari Mesajı: kilitli kayit"));
+    EXPECT_EQ(htur(stok0), "H");
+    executeSql(*db, "DROP TRIGGER TR_TEST_KAPAT");
+
+    etkilesim.kayitlar.clear();
+    etkilesim.cevapla({true});
+    f.siparisleriKapat();
+    EXPECT_EQ(etkilesim.mesajlar(), QStringList{"Siparişler Kapatıldı"});
+    EXPECT_EQ(htur(stok0), "K");
+    EXPECT_EQ(htur(stok2), "K");
+    EXPECT_EQ(htur(kalemler[1].value("STOK_KODU").toString()), "H");
+    EXPECT_FALSE(f.listeAcik());
+    EXPECT_TRUE(f.edtBelgeNo->text().isEmpty());
+    // Not from the request list: the request stays open.
+    EXPECT_EQ(deger("SELECT durum FROM tb_siparisbakiyeislem").toString(), "A");
+}
+
+// The row values reach the ERP as bound values, four statements for two lines; from the request
+// list each closed line closes its request.
+TEST_F(SiparisIrsaliye, ClosingBindsTheRowValuesAndClosesRequests)
+{
+    const QString erpNo = aktar(1001, "W00000000000504");
+    const QString stok = kalemler[1].value("STOK_KODU").toString();
+    executeSql(*db, "INSERT INTO tb_siparisbakiyeislem (cari_kod, islem_tarih, stok_kodu, siparis_no, kalan_miktar, islem, durum)"
+                    " VALUES (:C, '2026-12-13 00:00:00', :S, :N, 4, 'IPTAL', 'A')",
+               {{"C", cari}, {"S", stok}, {"N", erpNo}});
+    auto kayit = std::make_shared<TKayitliErp::Durum>();
+    TErpOturumu::setUretici([kayit] { return std::make_unique<TKayitliErp>(kayit); });
+    TfrmSiparisKapatma f(ortam);
+    ASSERT_TRUE(f.baslat());
+    f.musteriYukle(cari, true);
+    ASSERT_EQ(f.liste().recordCount(), 1);
+    f.satirlariSec({0});
+    etkilesim.cevapla({true});
+    f.siparisleriKapat();
+    const auto c = kayit->cagrilari(TErpIslem::SorguCalistir);
+    ASSERT_EQ(c.size(), 2);
+    EXPECT_EQ(c[0].degerler.value(0).toString(), TfrmSiparisKapatma::SipatraKapat);
+    const QVariantMap p = c[0].degerler.value(1).toMap();
+    EXPECT_EQ(p.value("FISNO").toString(), erpNo);
+    EXPECT_EQ(p.value("STOK_KODU").toString(), stok);
+    EXPECT_EQ(p.value("STRA_SIPKONT").toString(), "2");
+    EXPECT_EQ(p.value("STHAR_ACIKLAMA").toString(), cari);
+    EXPECT_EQ(c[1].degerler.value(0).toString(), TfrmSiparisKapatma::StharKapat);
+    EXPECT_EQ(deger("SELECT CONCAT(durum, '|', kapatan_kullanici) FROM tb_siparisbakiyeislem").toString(), "K|OFIS");
+    EXPECT_FALSE(f.chkSiparisBakiyeIslem->isChecked());
 }
 
 } // namespace
