@@ -25,6 +25,7 @@
 #include "session/TVarlikBaglantisi.h"
 #include "analyses/TPlasiyerSayfasi.h"
 #include "analyses/TSatisDestekSayfasi.h"
+#include "orders/TSiparisBakiyeIslemSayfasi.h"
 #include "analyses/TSiparisOnaySayfasi.h"
 #include "analyses/TStokSayfasi.h"
 #include "basket/SepeteEkle.h"
@@ -417,6 +418,9 @@ void TfrmListeMain::basketKur()
     onay->kur(conn, *m_kullanici);
     onay->masaustuBildirimi = [this](const QString &metin, int adet) { PopupMessage(metin, adet); };
     onay->programAktif = [this] { return m_programAktif; };
+    const TSiparisOrtami siparisOrtami{&conn, m_kullanici, m_ayarlar, &m_ayar};
+    tabSatisDestek->tabSiparisBakiyeIslem->kur(siparisOrtami);
+    tabSatisDestek->tabIslemler->kur(siparisOrtami);
 
     if (m_sepetBaglandi)
         return;

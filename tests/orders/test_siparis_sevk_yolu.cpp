@@ -1,0 +1,189 @@
+// From order to shipment on the demo company: an order of three items transferred, a ship and a
+// cancel request filed against two of its lines, the first shipped partly from the request list,
+// the second closed, the rest shipped; the balance lists follow every step and end empty.
+#include "SiparisDurumuOrtami.h"
+#include "common/KayitliEtkilesim.h"
+#include "companydb/CompanyDb.h"
+#include "orders/SiparisAktarim.h"
+#include "orders/SiparisIrsaliye.h"
+#include "orders/TSiparisBakiyeIslemSayfasi.h"
+#include "orders/TfrmSiparisBirlestirme.h"
+#include "orders/TfrmSiparisKapatma.h"
+#include "server/GridModel.h"
+#include "server/Saat.h"
+#include "session/TAyar.h"
+#include "session/TProgramUser.h"
+#include "session/TProperties.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SiparisSevkYolu, OrderToShipmentWithRequests)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(demoSirketKopyala(dir.filePath("s.db")));
+    auto db = CompanyDb::openEmbedded(dir.filePath("s.db"));
+    TProperties ayarlar(dir.filePath("Ayarlar.ini"));
+    ayarlar.AktarimSirketi = demoErpGirisi(*db).sirket;
+    ayarlar.DepoKodu = 1;
+    ayarlar.IsIrsaliye = false;
+    TAyar ayar;
+    TProgramUser ofis;
+    ofis.KullaniciKodu = ofis.PlasiyerKodu = ofis.TicarisetUser = "OFIS";
+    ofis.TicarisetPassword = "1234";
+    const TSiparisOrtami ortam{db.get(), &ofis, &ayarlar, &ayar};
+    TErpOturumu::setUretici([&db] { return std::make_unique<TGomuluErp>(*db); });
+    TKayitliEtkilesim etkilesim;
+
+    // The office transfers the waiting order 1001 (three items).
+    TSiparisDetayDurumu d;
+    {
+        TErpOturumu o;
+        o.ac(demoErpGirisi(*db));
+        siparisDurumuDoldur(*db, 1001, d);
+        d.erp = &o;
+        d.belgeNo = "W00000000000700";
+        d.tarih = Saat::bugun();
+        etkilesim.cevapla({true});
+        ASSERT_EQ(siparisiAktar(ortam, d, nullptr), TAktarimSonu::PencereKapansin);
+    }
+    const QString cari = d.baslik.value("KAYIT_CARIKODU").toString();
+    const QString erpNo = "W00000000000700";
+    ASSERT_EQ(d.kalemler.size(), 3);
+    QStringList stok;
+    for (const QVariantHash &k : d.kalemler)
+        stok << k.value("STOK_KODU").toString();
+    executeSql(*db, "UPDATE TB_STOKSABIT SET STOK_BAKIYE = 2 WHERE STOK_KODU = :S", {{"S", stok[1]}}); // 4 ordered
+    executeSql(*db, "UPDATE TB_STOKSABIT SET STOK_BAKIYE = 20 WHERE STOK_KODU IN (:A, :C)", {{"A", stok[0]}, {"C", stok[2]}});
+
+    // Open balance of this order per item, from the customer's balance list.
+    auto kalanlar = [&] {
+        QMap<QString, double> m;
+        TRecordSet rs = openQuery(*db, "EXEC ap_MSiparisBak :CARKODS,:ILKTARIH,:SONTARIH",
+                                  {{"CARKODS", cari}, {"ILKTARIH", QDate(1900, 1, 1)}, {"SONTARIH", QDate(2050, 12, 31)}});
+        for (rs.first(); !rs.eof(); rs.next())
+            if (rs.asString("FISNO") == erpNo)
+                m[rs.asString("STOK_KODU")] = rs.asFloat("KALANMIK");
+        return m;
+    };
+    const QMap<QString, double> basta = kalanlar();
+    ASSERT_EQ(basta.size(), 3);
+    EXPECT_EQ(basta.value(stok[1]), 4);
+
+    // A representative files a ship request for the second line and a cancel request for the third.
+    for (const auto &[s, islem] : {std::pair{stok[1], "SEVK"}, std::pair{stok[2], "IPTAL"}}) {
+        TQuery q(*db);
+        q.setSql("INSERT INTO tb_siparisbakiyeislem\n(cari_kod\n,islem_tarih\n,stok_kodu\n,siparis_no\n,kalan_miktar\n"
+                 ",islem\n,durum)\nVALUES\n(:cari_kod\n,:islem_tarih\n,:stok_kodu\n,:siparis_no\n,:kalan_miktar\n"
+                 ",:islem\n,:durum)");
+        q.setParam("cari_kod", cari);
+        q.setParam("islem_tarih", Saat::bugun());
+        q.setParam("stok_kodu", s);
+        q.setParam("siparis_no", erpNo);
+        q.setParam("kalan_miktar", basta.value(s));
+        q.setParam("islem", QString::fromLatin1(islem));
+        q.setParam("durum", QStringLiteral("A"));
+        q.execute();
+    }
+
+    TSiparisBakiyeIslemSayfasi sayfa;
+    sayfa.kur(ortam);
+    QStringList acilanlar;
+    sayfa.irsaliyeAc = [&](const TSiparisOrtami &o, const QString &c, QWidget *) {
+        acilanlar << "SEVK " + c;
+        TfrmSiparisBirlestirme f(o);
+        ASSERT_TRUE(f.baslat());
+        f.musteriYukle(c, true);
+        ASSERT_EQ(f.liste().recordCount(), 1);
+        EXPECT_EQ(f.liste().cell(0, f.liste().fieldIndex("KESILECEKMIK")).toDouble(), 2);
+        f.edtIrsaliyeNo->setText("I00000000000701");
+        f.satirlariSec({0});
+        etkilesim.cevapla({true});
+        f.irsaliyeOlustur();
+    };
+    sayfa.kapatmaAc = [&](const TSiparisOrtami &o, const QString &c, QWidget *) {
+        acilanlar << "IPTAL " + c;
+        TfrmSiparisKapatma f(o);
+        ASSERT_TRUE(f.baslat());
+        f.musteriYukle(c, true);
+        ASSERT_EQ(f.liste().recordCount(), 1);
+        f.satirlariSec({0});
+        etkilesim.cevapla({true});
+        f.siparisleriKapat();
+    };
+    sayfa.yenile();
+    ASSERT_EQ(sayfa.grdBakiyeIslemModel->rowCount(), 2);
+    const TRecordSet &istekler = sayfa.grdBakiyeIslemModel->recordSet();
+    const int sevk = istekler.findFirst("islem", "SEVK");
+    sayfa.istegiAc(sevk);
+    EXPECT_EQ(sayfa.grdBakiyeIslemModel->rowCount(), 1); // the ship request is closed
+    QMap<QString, double> simdi = kalanlar();
+    EXPECT_EQ(simdi.value(stok[1]), 2);
+    EXPECT_EQ(openQuery(*db, "SELECT STOK_BAKIYE FROM TB_STOKSABIT WHERE STOK_KODU = :S", {{"S", stok[1]}}).cell(0, 0).toDouble(), 0);
+    const TRecordSet h = openQuery(*db, "SELECT STHAR_SIPNUM, STRA_SIPKONT FROM TBLSTHAR WHERE FISNO = 'I00000000000701'");
+    ASSERT_EQ(h.recordCount(), 1);
+    EXPECT_EQ(h.cell(0, 0).toString(), erpNo);
+    EXPECT_EQ(h.cell(0, 1).toInt(), 2);
+
+    sayfa.istegiAc(0);
+    EXPECT_EQ(acilanlar, (QStringList{"SEVK " + cari, "IPTAL " + cari}));
+    EXPECT_EQ(sayfa.grdBakiyeIslemModel->rowCount(), 0);
+    simdi = kalanlar();
+    EXPECT_EQ(simdi.size(), 2);
+    EXPECT_FALSE(simdi.contains(stok[2]));
+
+    // The rest goes out once the stock has come in.
+    executeSql(*db, "UPDATE TB_STOKSABIT SET STOK_BAKIYE = 10 WHERE STOK_KODU = :S", {{"S", stok[1]}});
+    TfrmSiparisBirlestirme f(ortam);
+    ASSERT_TRUE(f.baslat());
+    f.edtCariKodu->setText(cari);
+    f.edtBelgeNo->setText(erpNo);
+    f.stokGetir();
+    ASSERT_EQ(f.liste().recordCount(), 2);
+    f.edtIrsaliyeNo->setText("I00000000000702");
+    f.satirlariSec({0, 1});
+    etkilesim.cevapla({true});
+    f.irsaliyeOlustur();
+    EXPECT_TRUE(kalanlar().isEmpty());
+    const TRecordSet pls = openQuery(*db, "EXEC ap_PlsSiparisBakiye :PLASIYERKODU,:SUBEKODU", {{"PLASIYERKODU", QVariant()}, {"SUBEKODU", 0}});
+    EXPECT_LT(pls.findFirst("fisno", erpNo), 0);
+    EXPECT_TRUE(openQuery(*db, "EXEC ap_SiparisBakiyeIslemleri").isEmpty());
+    EXPECT_EQ(openQuery(*db, "SELECT onaylanmis FROM tb_siparis WHERE siparis_no = 1001").cell(0, 0).toString(), "E");
+    TErpOturumu::setUretici({});
+}
+
+// "İşlemleri Kapat" closes every listed request, also those nobody handled.
+TEST(SiparisSevkYolu, CloseAllRequests)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(demoSirketKopyala(dir.filePath("s.db")));
+    auto db = CompanyDb::openEmbedded(dir.filePath("s.db"));
+    TProperties ayarlar(dir.filePath("Ayarlar.ini"));
+    TAyar ayar;
+    TProgramUser ofis;
+    ofis.PlasiyerKodu = "OFIS";
+    for (const char *islem : {"SEVK", "IPTAL", "SEVK"})
+        executeSql(*db, "INSERT INTO tb_siparisbakiyeislem (cari_kod, stok_kodu, siparis_no, kalan_miktar, islem, durum) "
+                        "VALUES ('C', 'S', 'N', 1, :I, 'A')",
+                   {{"I", islem}});
+    TSiparisBakiyeIslemSayfasi sayfa;
+    sayfa.kur(TSiparisOrtami{db.get(), &ofis, &ayarlar, &ayar});
+    sayfa.yenile();
+    ASSERT_EQ(sayfa.grdBakiyeIslemModel->rowCount(), 3);
+    TKayitliEtkilesim etkilesim;
+    etkilesim.cevapla({true});
+    sayfa.islemleriKapat();
+    EXPECT_EQ(etkilesim.sorular(), QStringList{"Sipariş Bakiye İşlemleri Kapatılacak Eminmisiniz.."});
+    EXPECT_EQ(etkilesim.mesajlar(), QStringList{"İşlemler tamamlandı.."});
+    EXPECT_EQ(sayfa.grdBakiyeIslemModel->rowCount(), 0);
+    EXPECT_EQ(openQuery(*db, "SELECT COUNT(*) FROM tb_siparisbakiyeislem WHERE durum = 'K' AND kapatan_kullanici = 'OFIS'")
+                  .cell(0, 0)
+                  .toInt(),
+              3);
+}
+
+} // namespace
