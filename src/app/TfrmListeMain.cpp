@@ -25,6 +25,7 @@
 #include "session/TVarlikBaglantisi.h"
 #include "analyses/TPlasiyerSayfasi.h"
 #include "analyses/TSatisDestekSayfasi.h"
+#include "orders/SiparisBakiyeleri.h"
 #include "orders/TSiparisBakiyeIslemSayfasi.h"
 #include "analyses/TSiparisOnaySayfasi.h"
 #include "analyses/TStokSayfasi.h"
@@ -421,6 +422,11 @@ void TfrmListeMain::basketKur()
     const TSiparisOrtami siparisOrtami{&conn, m_kullanici, m_ayarlar, &m_ayar};
     tabSatisDestek->tabSiparisBakiyeIslem->kur(siparisOrtami);
     tabSatisDestek->tabIslemler->kur(siparisOrtami);
+    tabSiparis->tab_SiparisBakiye->kur(siparisOrtami);
+    tabArama->stokSiparisBakiyeleri = [this, siparisOrtami](const QString &kod) {
+        TfrmMusteriSiparis(siparisOrtami, kod, this).exec();
+    };
+    tabArama->cariSiparisBakiyeleri = [this, siparisOrtami] { TfrmMusteriSiparisCari(siparisOrtami, this).exec(); };
 
     if (m_sepetBaglandi)
         return;

@@ -5,10 +5,12 @@
 #include "common/KayitliEtkilesim.h"
 #include "companydb/CompanyDb.h"
 #include "orders/SiparisAktarim.h"
+#include "orders/SiparisBakiyeleri.h"
 #include "orders/SiparisIrsaliye.h"
 #include "orders/TSiparisBakiyeIslemSayfasi.h"
 #include "orders/TfrmSiparisBirlestirme.h"
 #include "orders/TfrmSiparisKapatma.h"
+#include "server/Bicim.h"
 #include "server/GridModel.h"
 #include "server/Saat.h"
 #include "session/TAyar.h"
@@ -16,6 +18,9 @@
 #include "session/TProperties.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -184,6 +189,80 @@ TEST(SiparisSevkYolu, CloseAllRequests)
                   .cell(0, 0)
                   .toInt(),
               3);
+}
+
+// The representative's request dialog over the balance list: only rows given an action become
+// requests, the total counts the "SEVK" rows; the item dialog lists the open balance of an item.
+TEST(SiparisSevkYolu, RequestDialogAndBalanceDialogs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(demoSirketKopyala(dir.filePath("s.db")));
+    auto db = CompanyDb::openEmbedded(dir.filePath("s.db"));
+    TProperties ayarlar(dir.filePath("Ayarlar.ini"));
+    TAyar ayar;
+    TProgramUser pls;
+    TErpOturumu::setUretici([&db] { return std::make_unique<TGomuluErp>(*db); });
+    TKayitliEtkilesim etkilesim;
+    TSiparisDetayDurumu d;
+    {
+        TErpOturumu o;
+        o.ac(demoErpGirisi(*db));
+        siparisDurumuDoldur(*db, 1001, d);
+        d.erp = &o;
+        d.belgeNo = "W00000000000800";
+        d.tarih = Saat::bugun();
+        etkilesim.cevapla({true});
+        const TSiparisOrtami ofis{db.get(), &pls, &ayarlar, &ayar};
+        ASSERT_EQ(siparisiAktar(ofis, d, nullptr), TAktarimSonu::PencereKapansin);
+    }
+    TErpOturumu::setUretici({});
+    pls.CariKodu = d.baslik.value("KAYIT_CARIKODU").toString();
+    pls.Plasiyermi = "E";
+    const TSiparisOrtami ortam{db.get(), &pls, &ayarlar, &ayar};
+
+    TSiparisBakiyeleriSayfasi sayfa;
+    sayfa.kur(ortam);
+    sayfa.dtSipBas->setDate(Saat::bugun().addDays(-1));
+    sayfa.dtSipBit->setDate(Saat::bugun());
+    sayfa.getir();
+    const TRecordSet liste = sayfa.grdSiparisBakiyeModel->recordSet();
+    const int bizim = liste.findFirst("FISNO", "W00000000000800");
+    ASSERT_GE(bizim, 0);
+    int satir = 0;
+    for (int r = 0; r < liste.recordCount(); ++r)
+        satir += liste.cell(r, liste.fieldIndex("FISNO")).toString() == "W00000000000800";
+    EXPECT_EQ(satir, 3);
+
+    TfrmSiparisBakiyeIslem f(ortam, liste, false);
+    ASSERT_EQ(f.grdIslem->rowCount(), liste.recordCount());
+    EXPECT_TRUE(f.grdIslem->isColumnHidden(TfrmSiparisBakiyeIslem::Bakiye));
+    f.kaydet();
+    EXPECT_EQ(etkilesim.mesajlar().last(), "En az bir sipariş için işlem seçmelisiniz...");
+    f.islemSec(bizim, "SEVK");
+    f.islemSec(bizim + 1, "IPTAL");
+    const double net = liste.cell(bizim, liste.fieldIndex("NETTUTAR")).toDouble();
+    EXPECT_EQ(f.lblSonuc->text(), "Seçilenlerin Tutarı : " + Bicim::formatFloat("0.00", net));
+    etkilesim.cevapla({true});
+    f.kaydet();
+    const TRecordSet istek = openQuery(*db, "SELECT cari_kod, stok_kodu, siparis_no, kalan_miktar, islem, durum "
+                                            "FROM tb_siparisbakiyeislem ORDER BY inc_key_no");
+    ASSERT_EQ(istek.recordCount(), 2);
+    EXPECT_EQ(istek.cell(0, 0).toString(), pls.CariKodu);
+    EXPECT_EQ(istek.cell(0, 1).toString(), liste.cell(bizim, liste.fieldIndex("STOK_KODU")).toString());
+    EXPECT_EQ(istek.cell(0, 2).toString(), liste.cell(bizim, liste.fieldIndex("FISNO")).toString());
+    EXPECT_EQ(istek.cell(0, 3).toDouble(), liste.cell(bizim, liste.fieldIndex("KALANMIK")).toDouble());
+    EXPECT_EQ(istek.cell(0, 4).toString(), "SEVK");
+    EXPECT_EQ(istek.cell(1, 4).toString(), "IPTAL");
+    EXPECT_EQ(istek.cell(1, 5).toString(), "A");
+
+    const QString stok = d.kalemler[0].value("STOK_KODU").toString();
+    TfrmMusteriSiparis stokDialog(ortam, stok);
+    const TRecordSet &s = stokDialog.model->recordSet();
+    const int r = s.findFirst("FISNO", "W00000000000800");
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(s.cell(r, s.fieldIndex("KALANMIK")).toDouble(), d.kalemler[0].value("MIKTAR").toDouble());
+    TfrmMusteriSiparisCari cariDialog(ortam);
+    EXPECT_GE(cariDialog.model->recordSet().findFirst("FISNO", "W00000000000800"), 0);
 }
 
 } // namespace
