@@ -423,6 +423,7 @@ void TfrmListeMain::basketKur()
     tabSatisDestek->tabSiparisBakiyeIslem->kur(siparisOrtami);
     tabSatisDestek->tabIslemler->kur(siparisOrtami);
     tabSiparis->tab_SiparisBakiye->kur(siparisOrtami);
+    tabPlasiyer->tabMusteriSiparisBakiye->kur(siparisOrtami);
     tabArama->stokSiparisBakiyeleri = [this, siparisOrtami](const QString &kod) {
         TfrmMusteriSiparis(siparisOrtami, kod, this).exec();
     };

@@ -121,6 +121,35 @@ void TSiparisBakiyeleriSayfasi::islemler()
     f.exec();
 }
 
+TMusteriSiparisBakiyeSayfasi::TMusteriSiparisBakiyeSayfasi(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tabMusteriSiparisBakiye"));
+    auto *l = new QVBoxLayout(this);
+    btnSiparisBakiye = new QPushButton(QStringLiteral("Yenile"), this);
+    btnSiparisBakiye->setObjectName(QStringLiteral("btnSiparisBakiye"));
+    l->addWidget(btnSiparisBakiye, 0, Qt::AlignLeft);
+    grdMusteriSiparisBakiye = saltOkunurListe(this, &grdMusteriSiparisBakiyeModel);
+    grdMusteriSiparisBakiyeModel->setColumns(
+        {kolon("PLASIYER_KODU", "Plasiyer Kodu"), kolon("CARI_ISIM", "Cari İsim", 200), kolon("IL", "İl"),
+         kolon("ILCE", "İlçe"), kolon("fisno", "Siparis No", 110), kolon("tarih", "Tarih"), kolon("STOK_KODU", "Stok Kodu", 110),
+         kolon("STOK_ADI", "Stok Adı", 200), kolon("URETICI_KODU", "Üretici Kodu", 110), kolon("MARKA", "Marka"),
+         kolon("STOK_BAKIYE", "Stok Bakiye"), kolon("miktar", "Sipariş Miktarı"), kolon("TESLIMMIK", "Sevk Edilen"),
+         kolon("KALANMIK", "Kalan Miktar"), kolon("kalantutar", "Kalan Tutar", 90, true, ",0.00;-,0.00")});
+    l->addWidget(grdMusteriSiparisBakiye, 1);
+    connect(btnSiparisBakiye, &QPushButton::clicked, this, &TMusteriSiparisBakiyeSayfasi::yenile);
+}
+
+void TMusteriSiparisBakiyeSayfasi::yenile()
+{
+    if (!m_ortam.conn || !m_ortam.user)
+        return;
+    grdMusteriSiparisBakiyeModel->setRecordSet(
+        openQuery(*m_ortam.conn, QStringLiteral("EXEC ap_PlsSiparisBakiye :PLASIYERKODU,:SUBEKODU"),
+                  {{"PLASIYERKODU", metinVeyaNull(m_ortam.user->CariPlasiyerKodu)},
+                   {"SUBEKODU", m_ortam.ayarlar ? m_ortam.ayarlar->SubeKodu : 0}}));
+    grdMusteriSiparisBakiyeModel->applyWidths(grdMusteriSiparisBakiye);
+}
+
 TfrmSiparisBakiyeIslem::TfrmSiparisBakiyeIslem(const TSiparisOrtami &ortam, const TRecordSet &bakiyeler, bool bakiyeGorunur,
                                                QWidget *parent)
     : QDialog(parent), m_ortam(ortam)

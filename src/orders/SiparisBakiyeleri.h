@@ -39,6 +39,26 @@ private:
     TSiparisOrtami m_ortam;
 };
 
+// Representatives' tab "Müşteri Sipariş Bakiyeleri": the open balances of the customers of the
+// representative in charge (every customer when none).
+class TMusteriSiparisBakiyeSayfasi : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TMusteriSiparisBakiyeSayfasi(QWidget *parent = nullptr);
+    void kur(const TSiparisOrtami &ortam) { m_ortam = ortam; }
+
+    QPushButton *btnSiparisBakiye;
+    QTableView *grdMusteriSiparisBakiye;
+    TGridModel *grdMusteriSiparisBakiyeModel;
+
+public Q_SLOTS:
+    void yenile();
+
+private:
+    TSiparisOrtami m_ortam;
+};
+
 // "Sipariş Bakiye İşlemleri": one row per listed balance; the rows given an action ("Sevk Et",
 // "İptal Et") become open requests.
 class TfrmSiparisBakiyeIslem : public QDialog

@@ -220,8 +220,8 @@ void TfrmSiparisBirlestirme::irsaliyeOlustur()
     const QString irsaliyeNo = edtIrsaliyeNo->text();
     const QString cariKodu = edtCariKodu->text();
     const bool istekler = chkSiparisBakiyeIslem->isChecked();
-    bool kaydedildi = false;
     try {
+        // The card of the customer typed last (ISKOSUL, PLASIYER_KODU).
         if (m_kart.isEmpty() || m_kart.asString(QStringLiteral("CARI_KOD")).compare(cariKodu, Qt::CaseInsensitive) != 0)
             cariKontrol();
         TTransaction tx(*m_ortam.conn);
@@ -282,7 +282,6 @@ void TfrmSiparisBirlestirme::irsaliyeOlustur()
         }
         m_erp->kaydet(belge);
         tx.commit();
-        kaydedildi = true;
         e.mesaj(kTamam, 0);
         if (chkBasim->isChecked()) {
             try {
@@ -296,7 +295,6 @@ void TfrmSiparisBirlestirme::irsaliyeOlustur()
     } catch (const TDbError &h) {
         e.mesaj(ErpMetin::metin(ErpMetin::UyariMesaji, h.driverText().isEmpty() ? h.message() : h.driverText()), 2);
     }
-    Q_UNUSED(kaydedildi);
     sifirla();
 }
 

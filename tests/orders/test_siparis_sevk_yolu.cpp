@@ -18,6 +18,7 @@
 #include "session/TProperties.h"
 
 #include <QCheckBox>
+#include <QSet>
 #include <QDateEdit>
 #include <QLabel>
 #include <QTableWidget>
@@ -75,6 +76,12 @@ TEST(SiparisSevkYolu, OrderToShipmentWithRequests)
                 m[rs.asString("STOK_KODU")] = rs.asFloat("KALANMIK");
         return m;
     };
+    auto rehberde = [&] {
+        return openQuery(*db, "SELECT FATIRS_NO FROM VW_MUSTERI_SIPARIS WHERE CARI_KOD = :C AND FATIRS_NO = :N",
+                         {{"C", cari}, {"N", erpNo}})
+                   .recordCount();
+    };
+    EXPECT_EQ(rehberde(), 1); // the order lookup offers it while it has open lines
     const QMap<QString, double> basta = kalanlar();
     ASSERT_EQ(basta.size(), 3);
     EXPECT_EQ(basta.value(stok[1]), 4);
@@ -154,6 +161,7 @@ TEST(SiparisSevkYolu, OrderToShipmentWithRequests)
     etkilesim.cevapla({true});
     f.irsaliyeOlustur();
     EXPECT_TRUE(kalanlar().isEmpty());
+    EXPECT_EQ(rehberde(), 0);
     const TRecordSet pls = openQuery(*db, "EXEC ap_PlsSiparisBakiye :PLASIYERKODU,:SUBEKODU", {{"PLASIYERKODU", QVariant()}, {"SUBEKODU", 0}});
     EXPECT_LT(pls.findFirst("fisno", erpNo), 0);
     EXPECT_TRUE(openQuery(*db, "EXEC ap_SiparisBakiyeIslemleri").isEmpty());
@@ -254,6 +262,22 @@ TEST(SiparisSevkYolu, RequestDialogAndBalanceDialogs)
     EXPECT_EQ(istek.cell(0, 4).toString(), "SEVK");
     EXPECT_EQ(istek.cell(1, 4).toString(), "IPTAL");
     EXPECT_EQ(istek.cell(1, 5).toString(), "A");
+
+    // The representatives' list: without a representative in charge every customer's balances.
+    TMusteriSiparisBakiyeSayfasi plsSayfa;
+    plsSayfa.kur(ortam);
+    plsSayfa.yenile();
+    const TRecordSet &hepsi = plsSayfa.grdMusteriSiparisBakiyeModel->recordSet();
+    QSet<QString> temsilciler;
+    for (int i = 0; i < hepsi.recordCount(); ++i)
+        temsilciler << hepsi.cell(i, hepsi.fieldIndex("PLASIYER_KODU")).toString();
+    EXPECT_GT(temsilciler.size(), 1);
+    pls.CariPlasiyerKodu = d.baslik.value("KART_PLASIYER_KODU").toString();
+    plsSayfa.yenile();
+    const TRecordSet &kendi = plsSayfa.grdMusteriSiparisBakiyeModel->recordSet();
+    EXPECT_GE(kendi.findFirst("fisno", "W00000000000800"), 0);
+    for (int i = 0; i < kendi.recordCount(); ++i)
+        EXPECT_EQ(kendi.cell(i, kendi.fieldIndex("PLASIYER_KODU")).toString(), pls.CariPlasiyerKodu);
 
     const QString stok = d.kalemler[0].value("STOK_KODU").toString();
     TfrmMusteriSiparis stokDialog(ortam, stok);
