@@ -264,6 +264,17 @@ TEST(SiparisSevkYolu, RequestDialogAndBalanceDialogs)
     EXPECT_EQ(istek.cell(1, 5).toString(), "A");
 
     // The representatives' list: without a representative in charge every customer's balances.
+    // A customer of another representative with an open line of his own:
+    const QString baskaCari =
+        openQuery(*db, "SELECT MIN(CARI_KOD) FROM TB_CARISABIT WHERE PLASIYER_KODU <> '' AND PLASIYER_KODU <> :P",
+                  {{"P", d.baslik.value("KART_PLASIYER_KODU")}})
+            .cell(0, 0)
+            .toString();
+    ASSERT_FALSE(baskaCari.isEmpty());
+    executeSql(*db, "INSERT INTO TBLSIPAMAS (FTIRSIP, FATIRS_NO, CARI_KODU) VALUES ('6', 'B00000000000001', :C)", {{"C", baskaCari}});
+    executeSql(*db, "INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_ACIKLAMA, STHAR_CARIKOD, STHAR_GCMIK) "
+                    "VALUES ('B00000000000001', :S, :C, :C, 3)",
+               {{"S", d.kalemler[0].value("STOK_KODU")}, {"C", baskaCari}});
     TMusteriSiparisBakiyeSayfasi plsSayfa;
     plsSayfa.kur(ortam);
     plsSayfa.yenile();
