@@ -160,6 +160,10 @@ TAktarimSonu siparisiAktar(const TSiparisOrtami &o, TSiparisDetayDurumu &d, QWid
         return TAktarimSonu::PencereKapansin;
     }
 
+    if (!d.erp || !d.erp->acik()) {
+        e.mesaj(QString::fromUtf8(ErpMetin::AyarYok), 2);
+        return TAktarimSonu::PencereAcikKalsin;
+    }
     TErpOturumu &erp = *d.erp;
     const bool kosullu = d.KosuluygulamasiVarMi && bBool(d, "ISKOSUL");
     QString entegreNo;
