@@ -455,6 +455,10 @@ void TGomuluErp::yaz(Belge &b)
                 if (n == 0)
                     hata(QStringLiteral("Sipariş kalemi bulunamadı: %1 / %2").arg(sipNo).arg(sipKalem));
             }
+            // Goods leave the warehouse: the item's balance, which the lists cap the quantity to
+            // ship at, goes down by what the waybill carries.
+            executeSql(m_conn, QStringLiteral("UPDATE TB_STOKSABIT SET STOK_BAKIYE = STOK_BAKIYE - :MIK WHERE STOK_KODU = :STOK"),
+                       {{"MIK", miktar}, {"STOK", stokKodu}});
         }
         s.setParam("SUBE", m_subeKodu);
         s.setParam("N", no);

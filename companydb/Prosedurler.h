@@ -13,3 +13,6 @@ void aramaProsedurleriniKaydet(TEmbeddedProcedures &p);
 void sepetProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_Siparis, ap_SiparisDetay, ap_BekleyenSiparis: the order lists of the orders page and the office.
 void siparisProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_MSiparisBak, ap_PlsSiparisBakiye, ap_StokMusteriSiparis, ap_SiparisBakiyeIslemleri: order
+// balances from the ERP's order lines and the open ship/cancel requests.
+void siparisBakiyeProsedurleriniKaydet(TEmbeddedProcedures &p);

@@ -1,4 +1,5 @@
 #include "analyses/TPlasiyerSayfasi.h"
+#include "orders/SiparisBakiyeleri.h"
 #include "analyses/RaporKolonlari.h"
 #include "basket/TTakipKontrolSayfasi.h"
 #include "catalogue/TAramaSorgulamaSayfasi.h"
@@ -25,9 +26,10 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(QWidget *parent) : TCalismaSayfasi("tabPlasiy
         t->addTab(hazirlaniyorSayfasi(b, t), b);
     tabAramaSorgulama = new TAramaSorgulamaSayfasi(t);
     t->addTab(tabAramaSorgulama, AramaSorgulama);
-    for (const QString &b : {QStringLiteral("Tahsilat Listesi"),
-                             QStringLiteral("Bölge Yaşlandırma Listesi"), QStringLiteral("Müşteri Sipariş Bakiyeleri")})
+    for (const QString &b : {QStringLiteral("Tahsilat Listesi"), QStringLiteral("Bölge Yaşlandırma Listesi")})
         t->addTab(hazirlaniyorSayfasi(b, t), b);
+    tabMusteriSiparisBakiye = new TMusteriSiparisBakiyeSayfasi(t);
+    t->addTab(tabMusteriSiparisBakiye, QStringLiteral("Müşteri Sipariş Bakiyeleri"));
     tabTakipKontrol = new TTakipKontrolSayfasi(t);
     t->addTab(tabTakipKontrol, TakipKontrol);
     grdPlsSanalPOSView = liste(t, "grdPlsSanalPOSView", &grdPlsSanalPOSModel);

@@ -4,6 +4,7 @@
 class TAramaSorgulamaSayfasi;
 class TGridModel;
 class TTakipKontrolSayfasi;
+class TMusteriSiparisBakiyeSayfasi;
 
 // The representatives' page (tabPlasiyer): their analyses, commission, collections and visits,
 // regional aging, customer order balances, the watch-list control, the card-payment report and
@@ -21,6 +22,7 @@ public:
 
     TAramaSorgulamaSayfasi *tabAramaSorgulama = nullptr; // the customers' logged searches
     TTakipKontrolSayfasi *tabTakipKontrol = nullptr;     // every customer's watch list
+    TMusteriSiparisBakiyeSayfasi *tabMusteriSiparisBakiye = nullptr; // "Müşteri Sipariş Bakiyeleri"
 
     QTableView *grdPrimView = nullptr;          // the representative's commission
     TGridModel *grdPrimModel = nullptr;

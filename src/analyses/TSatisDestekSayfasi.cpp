@@ -1,6 +1,7 @@
 #include "analyses/TSatisDestekSayfasi.h"
 #include "analyses/RaporKolonlari.h"
 #include "analyses/TSiparisOnaySayfasi.h"
+#include "orders/TSiparisBakiyeIslemSayfasi.h"
 #include "server/Query.h"
 
 #include <QComboBox>
@@ -39,8 +40,9 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     QTabWidget *t = altSayfalarOlustur("pgcSatisDestek", {});
     tabSiparisOnay = new TSiparisOnaySayfasi(t);
     t->addTab(tabSiparisOnay, SiparisOnay);
-    for (const QString &b : {QStringLiteral("Sipariş Bakiye İşlemleri"), QStringLiteral("Sevke Hazır"),
-                             QStringLiteral("Sevk Edilemeyen")})
+    tabSiparisBakiyeIslem = new TSiparisBakiyeIslemSayfasi(t);
+    t->addTab(tabSiparisBakiyeIslem, QStringLiteral("Sipariş Bakiye İşlemleri"));
+    for (const QString &b : {QStringLiteral("Sevke Hazır"), QStringLiteral("Sevk Edilemeyen")})
         t->addTab(hazirlaniyorSayfasi(b, t), b);
 
     auto *prim = new QWidget(t);
@@ -58,8 +60,9 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     cmbPlasiyer = plasiyerSecimi(marka, "cmbPlasiyer");
     t->addTab(marka, MarkaSatis);
 
-    for (const QString &b : {QStringLiteral("BA - BS"), QStringLiteral("İşlemler")})
-        t->addTab(hazirlaniyorSayfasi(b, t), b);
+    t->addTab(hazirlaniyorSayfasi(QStringLiteral("BA - BS"), t), QStringLiteral("BA - BS"));
+    tabIslemler = new TSiparisIslemleriSayfasi(t);
+    t->addTab(tabIslemler, QStringLiteral("İşlemler"));
     yerlesim->addWidget(t, 1);
 }
 

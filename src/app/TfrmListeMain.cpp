@@ -25,6 +25,8 @@
 #include "session/TVarlikBaglantisi.h"
 #include "analyses/TPlasiyerSayfasi.h"
 #include "analyses/TSatisDestekSayfasi.h"
+#include "orders/SiparisBakiyeleri.h"
+#include "orders/TSiparisBakiyeIslemSayfasi.h"
 #include "analyses/TSiparisOnaySayfasi.h"
 #include "orders/TFrmSiparisDetay.h"
 #include "analyses/TStokSayfasi.h"
@@ -423,6 +425,15 @@ void TfrmListeMain::basketKur()
     onay->siparisPenceresi = [this](qint64 no) {
         TFrmSiparisDetay::goster({&m_dm->dbSirket(), m_kullanici, m_ayarlar, &m_ayar}, no, this);
     };
+    const TSiparisOrtami siparisOrtami{&conn, m_kullanici, m_ayarlar, &m_ayar};
+    tabSatisDestek->tabSiparisBakiyeIslem->kur(siparisOrtami);
+    tabSatisDestek->tabIslemler->kur(siparisOrtami);
+    tabSiparis->tab_SiparisBakiye->kur(siparisOrtami);
+    tabPlasiyer->tabMusteriSiparisBakiye->kur(siparisOrtami);
+    tabArama->stokSiparisBakiyeleri = [this, siparisOrtami](const QString &kod) {
+        TfrmMusteriSiparis(siparisOrtami, kod, this).exec();
+    };
+    tabArama->cariSiparisBakiyeleri = [this, siparisOrtami] { TfrmMusteriSiparisCari(siparisOrtami, this).exec(); };
 
     if (m_sepetBaglandi)
         return;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantHash>
+#include <functional>
 
 class QWidget;
 class TAyar;
@@ -35,4 +36,5 @@ struct TSiparisDetayDurumu
     bool basim = false;           // print the ERP document after the transfer
     QString cevap;                // reply to the customer
     QString secilenPlasiyerKodu;  // chosen in the sales-rep list; empty when none or hidden
+    std::function<void()> belgeNoOdakla; // focuses "Sipariş No" (the transfer asks when it is empty)
 };

@@ -491,18 +491,15 @@ TSiparisDetayDurumu TFrmSiparisDetay::durum()
     d.cevap = edtCevap->toPlainText();
     if (m_ortam.ayarlar->IsPlasiyerChange)
         d.secilenPlasiyerKodu = cmbPlasiyerKodu->currentData().toString();
+    d.belgeNoOdakla = [this] { edtSiparisNo->setFocus(); };
     return d;
 }
 
 void TFrmSiparisDetay::actTicariExecute()
 {
     TSiparisDetayDurumu d = durum();
-    if (siparisiAktar(m_ortam, d, this) == TAktarimSonu::PencereKapansin) {
+    if (siparisiAktar(m_ortam, d, this) == TAktarimSonu::PencereKapansin)
         accept();
-        return;
-    }
-    if (d.belgeNo.isEmpty())
-        edtSiparisNo->setFocus();
 }
 
 void TFrmSiparisDetay::actSiparisSilExecute()

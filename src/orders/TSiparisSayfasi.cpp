@@ -1,5 +1,6 @@
 #include "orders/TSiparisSayfasi.h"
 #include "basket/TTakipListesiSayfasi.h"
+#include "orders/SiparisBakiyeleri.h"
 #include "orders/TSiparisTakipListesi.h"
 
 #include <QLayout>
@@ -21,14 +22,10 @@ TSiparisSayfasi::TSiparisSayfasi(QWidget *parent) : TCalismaSayfasi("tabSiparis"
     t->addTab(tab_onaylanmissiparistakibi, Onaylanmis);
     tab_stoktakibi = new TTakipListesiSayfasi(t);
     t->addTab(tab_stoktakibi, TakipListesi);
-    QWidget *bakiyeler = hazirlaniyorSayfasi(SiparisBakiyeleri, t);
+    tab_SiparisBakiye = new TSiparisBakiyeleriSayfasi(t);
     // The balances' request dialog; representatives only (the main window shows it).
-    btnSiparisIslem = new QPushButton(QStringLiteral("Sipariş İşlemleri"), bakiyeler);
-    btnSiparisIslem->setObjectName(QStringLiteral("btnSiparisIslem"));
-    btnSiparisIslem->setEnabled(false);
-    btnSiparisIslem->hide();
-    bakiyeler->layout()->addWidget(btnSiparisIslem);
-    bakiyeler->layout()->setAlignment(btnSiparisIslem, Qt::AlignHCenter);
+    btnSiparisIslem = tab_SiparisBakiye->btnSiparisIslem;
+    QWidget *bakiyeler = tab_SiparisBakiye;
     t->addTab(bakiyeler, SiparisBakiyeleri);
     yerlesim->addWidget(t, 1);
 }

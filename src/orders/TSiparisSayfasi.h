@@ -4,6 +4,7 @@
 class QPushButton;
 class TConnection;
 class TProgramUser;
+class TSiparisBakiyeleriSayfasi;
 class TSiparisTakipListesi;
 class TTakipListesiSayfasi;
 
@@ -27,6 +28,7 @@ public:
     TSiparisTakipListesi *tab_onaylanmissiparistakibi = nullptr;
 
     TTakipListesiSayfasi *tab_stoktakibi = nullptr;
+    TSiparisBakiyeleriSayfasi *tab_SiparisBakiye = nullptr;
     QPushButton *btnSiparisIslem = nullptr; // "Sipariş İşlemleri" on the balances tab
 
 };

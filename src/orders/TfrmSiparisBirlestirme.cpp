@@ -1,0 +1,306 @@
+#include "TfrmSiparisBirlestirme.h"
+
+#include "SiparisIrsaliye.h"
+#include "common/Etkilesim.h"
+#include "server/Bicim.h"
+#include "server/Connection.h"
+#include "server/DbError.h"
+#include "server/Erp.h"
+#include "server/GridModel.h"
+#include "server/Query.h"
+#include "server/Saat.h"
+#include "session/TAyar.h"
+#include "session/TProgramUser.h"
+#include "session/TProperties.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+const QString kSatirSeciniz = QStringLiteral("İrsaliye'ye çevirilecek satırları seçmelisiniz...");
+const QString kStokYok = QStringLiteral("Teslim edilecek stok bulunamadı......");
+const QString kSoru = QStringLiteral("Sipariş irsaliyeleştirilecek. Eminmisiniz");
+const QString kTamam = QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi...");
+
+QVector<TGridColumn> kolonlar()
+{
+    auto k = [](const char *alan, const char *baslik, int genislik = 80, bool gorunur = true, const char *bicim = "") {
+        TGridColumn c;
+        c.field = QString::fromLatin1(alan);
+        c.caption = QString::fromUtf8(baslik);
+        c.width = genislik;
+        c.visible = gorunur;
+        c.format = QString::fromLatin1(bicim);
+        return c;
+    };
+    return {k("STHAR_TARIH", "Belge Tarihi", 90),
+            k("FISNO", "Belge No", 110),
+            k("STRA_SIPKONT", "KN", 40),
+            k("STHAR_TESTAR", "Teslim Tarihi", 90),
+            k("STOK_KODU", "Stok Kodu", 110),
+            k("STOK_ADI", "Stok Adı", 200),
+            k("STHAR_GCMIK", "Miktar", 60),
+            k("TESLIMMIK", "Teslim Miktar", 70),
+            k("KALANMIK", "Kalan Miktar", 70),
+            k("BAKIYE", "Stok Bakiye", 70),
+            k("KESILECEKMIK", "Kesilecek Miktar", 80),
+            k("STHAR_BF", "Brüt Fiyat", 80, true, ",0.00;-,0.00"),
+            k("INCKEYNO", "Sıra", 50),
+            k("STHAR_CARIKOD", "Tes.Cari Kodu", 90),
+            k("KOSULKODU", "Koşul Kodu", 70),
+            k("ACIKLAMA", "Açıklama", 90),
+            k("STHAR_SATISK1", "İsk 1", 45),
+            k("STHAR_SATISK2", "İsk 2", 45),
+            k("STRA_SATISK3", "İsk 3", 45),
+            k("STRA_SATISK4", "İsk 4", 45),
+            k("STRA_SATISK5", "İsk 5", 45),
+            k("STRA_SATISK6", "İsk 6", 45),
+            k("STHAR_NF", "Net Fiyat", 80, false),
+            k("DEPO_KODU", "Depo Kodu", 60, false),
+            k("INC_KEY_NO", "", 40, false),
+            k("NETTUTAR", "", 80, false)};
+}
+
+} // namespace
+
+void siparisIrsaliyesiAc(const TSiparisOrtami &ortam, const QString &cariKodu, QWidget *ebeveyn)
+{
+    TfrmSiparisBirlestirme f(ortam, ebeveyn);
+    if (!f.baslat())
+        return;
+    f.musteriYukle(cariKodu, false);
+    f.exec();
+}
+
+TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(const TSiparisOrtami &ortam, QWidget *parent)
+    : TSiparisSatirPenceresi(ortam, parent)
+{
+    setWindowTitle(QStringLiteral("Sipariş Birleştirme"));
+    resize(1100, 600);
+    grdSiparisModel->setColumns(kolonlar());
+
+    auto *alt = new QHBoxLayout(m_altPanel);
+    alt->setContentsMargins(0, 0, 0, 0);
+    edtIrsaliyeNo = new QLineEdit(m_altPanel);
+    edtIrsaliyeNo->setObjectName(QStringLiteral("edtIrsaliyeNo"));
+    edtIrsaliyeNo->setMaxLength(15);
+    dtIrsTarih = new QDateEdit(Saat::bugun(), m_altPanel);
+    dtIrsTarih->setObjectName(QStringLiteral("dtIrsTarih"));
+    dtIrsTarih->setCalendarPopup(true);
+    chkBasim = new QCheckBox(QStringLiteral("Basım"), m_altPanel);
+    chkBasim->setObjectName(QStringLiteral("chkBasim"));
+    lblSonuc = new QLabel(QStringLiteral("Seçilenlerin Tutarı :"), m_altPanel);
+    lblSonuc->setObjectName(QStringLiteral("lblSonuc"));
+    btnEvet = new QPushButton(QStringLiteral("İrsaliye Oluştur"), m_altPanel);
+    btnEvet->setObjectName(QStringLiteral("btnEvet"));
+    alt->addWidget(new QLabel(QStringLiteral("İrsaliye No"), m_altPanel));
+    alt->addWidget(edtIrsaliyeNo);
+    alt->addWidget(new QLabel(QStringLiteral("Tarih"), m_altPanel));
+    alt->addWidget(dtIrsTarih);
+    alt->addWidget(chkBasim);
+    alt->addStretch();
+    alt->addWidget(lblSonuc);
+    alt->addWidget(btnEvet);
+
+    connect(btnEvet, &QPushButton::clicked, this, &TfrmSiparisBirlestirme::irsaliyeOlustur);
+    connect(edtIrsaliyeNo, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    // One character typed is the series: it becomes the next number of that series.
+    connect(edtIrsaliyeNo, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (t.size() == 1)
+            irsaliyeNumarasi(t);
+    });
+}
+
+void TfrmSiparisBirlestirme::irsaliyeNumarasi(const QString &seri)
+{
+    if (!m_erp)
+        return;
+    try {
+        edtIrsaliyeNo->setText(m_erp->sonrakiNumara(m_erp->yeniBelge(TErpBelgeTuru::Irsaliye), seri));
+    } catch (const TErpHatasi &h) {
+        TEtkilesim::aktif().mesaj(ErpMetin::metin(ErpMetin::FaturaKaydedilemedi, h.mesaj()), 2);
+    }
+}
+
+bool TfrmSiparisBirlestirme::baslat()
+{
+    if (!TSiparisSatirPenceresi::baslat())
+        return false;
+    if (m_ortam.ayar && m_ortam.ayar->SeriOtomatik) {
+        try {
+            edtIrsaliyeNo->setText(m_erp->sonrakiNumara(m_erp->yeniBelge(TErpBelgeTuru::Irsaliye), m_ortam.ayar->SeriNo));
+        } catch (const TErpHatasi &h) {
+            TEtkilesim::aktif().mesaj(QString::fromUtf8(ErpMetin::GenelHata) + h.mesaj(), 2);
+            m_erp.reset();
+            return false;
+        }
+    }
+    chkBasim->setChecked(m_ortam.ayarlar->IsPrintCheck);
+    return true;
+}
+
+void TfrmSiparisBirlestirme::belgeNoKontrol()
+{
+    const TRecordSet r = openQuery(*m_ortam.conn,
+                                   QStringLiteral("SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO AND FTIRSIP='6'"),
+                                   {{"BELGENO", edtBelgeNo->text()}});
+    if (r.isEmpty()) {
+        edtBelgeNo->setFocus();
+        return;
+    }
+    edtCariKodu->setText(r.asString(QStringLiteral("CARI_KODU")));
+    cariKontrol();
+    edtCariKodu->setFocus();
+}
+
+void TfrmSiparisBirlestirme::listeYuklendi()
+{
+    m_ekBilgi = TRecordSet();
+    const TRecordSet &l = liste();
+    if (l.isEmpty())
+        return;
+    m_ekBilgi = openQuery(*m_ortam.conn,
+                          QStringLiteral("SELECT ACIK1,ACIK2,ACIK3,ACIK4,ACIK5,ACIK6,ACIK7,ACIK8,ACIK9,ACIK10,ACIK11,ACIK12,"
+                                         "ACIK13,ACIK14 FROM TBLFATUEK WHERE FATIRSNO=:FATIRSNO AND CKOD=:CKOD AND FKOD = '6'"),
+                          {{"FATIRSNO", l.cell(0, l.fieldIndex(QStringLiteral("FATIRS_NO"))).toString()},
+                           {"CKOD", l.cell(0, l.fieldIndex(QStringLiteral("CARI_KODU"))).toString()}});
+}
+
+void TfrmSiparisBirlestirme::secimDegisti()
+{
+    const TRecordSet &l = liste();
+    const int net = l.fieldIndex(QStringLiteral("NETTUTAR"));
+    double toplam = 0;
+    if (net >= 0)
+        for (int r : seciliSatirlar())
+            toplam += l.cell(r, net).toDouble();
+    lblSonuc->setText(QStringLiteral("Seçilenlerin Tutarı : ") + Bicim::formatFloat(QStringLiteral("0.00"), toplam));
+}
+
+void TfrmSiparisBirlestirme::irsaliyeOlustur()
+{
+    TEtkilesim &e = TEtkilesim::aktif();
+    const TRecordSet &l = liste();
+    if (m_listeAcik && l.isEmpty()) {
+        edtBelgeNo->setFocus();
+        return;
+    }
+    if (edtCariKodu->text().isEmpty()) {
+        edtCariKodu->setFocus();
+        return;
+    }
+    if (edtIrsaliyeNo->text().isEmpty()) {
+        edtIrsaliyeNo->setFocus();
+        return;
+    }
+    const QList<int> secili = seciliSatirlar();
+    if (secili.isEmpty()) {
+        e.mesaj(kSatirSeciniz, 1);
+        return;
+    }
+    const auto hucre = [&l](int r, const char *alan) { return l.cell(r, l.fieldIndex(QString::fromLatin1(alan))); };
+    double kesilecek = 0;
+    for (int r : secili)
+        if (hucre(r, "KESILECEKMIK").toDouble() > 0)
+            kesilecek += hucre(r, "KESILECEKMIK").toDouble();
+    if (kesilecek <= 0) {
+        e.mesaj(kStokYok, 1);
+        return;
+    }
+    if (!e.sorgu(kSoru))
+        return;
+
+    const TProperties &ayarlar = *m_ortam.ayarlar;
+    const QString irsaliyeNo = edtIrsaliyeNo->text();
+    const QString cariKodu = edtCariKodu->text();
+    const bool istekler = chkSiparisBakiyeIslem->isChecked();
+    try {
+        // The card of the customer typed last (ISKOSUL, PLASIYER_KODU).
+        if (m_kart.isEmpty() || m_kart.asString(QStringLiteral("CARI_KOD")).compare(cariKodu, Qt::CaseInsensitive) != 0)
+            cariKontrol();
+        TTransaction tx(*m_ortam.conn);
+        const int belge = m_erp->yeniBelge(TErpBelgeTuru::Irsaliye);
+        const QDateTime simdi = Saat::simdi();
+        m_erp->baslikYaz(belge, QStringLiteral("FATIRS_NO"), irsaliyeNo);
+        m_erp->baslikYaz(belge, QStringLiteral("CARI_KODU"), cariKodu);
+        for (const char *alan : {"TARIH", "FIYATTARIHI", "ODEMETARIHI"})
+            m_erp->baslikYaz(belge, QString::fromLatin1(alan), dtIrsTarih->date());
+        for (const char *alan : {"SIPARIS_TEST", "TESLIMTARIHI", "KOSULTARIHI"})
+            m_erp->baslikYaz(belge, QString::fromLatin1(alan), simdi);
+        m_erp->baslikYaz(belge, QStringLiteral("KOD1"), 0);
+        if (!m_ekBilgi.isEmpty())
+            for (int i = 1; i <= 14; ++i)
+                m_erp->baslikYaz(belge, QStringLiteral("ACIK%1").arg(i), m_ekBilgi.asString(QStringLiteral("ACIK%1").arg(i)));
+        const bool kosullu = m_kosulParametresi && !m_kart.isEmpty() && m_kart.asBool(QStringLiteral("ISKOSUL"));
+        if (kosullu)
+            m_erp->fiyatKosullari(belge, true);
+        else {
+            m_erp->fiyatKosullari(belge, false);
+            m_erp->baslikYaz(belge, QStringLiteral("PLA_KODU"),
+                             m_kart.isEmpty() ? QString() : m_kart.asString(QStringLiteral("PLASIYER_KODU")));
+        }
+        if (ayarlar.ProjeAktif)
+            m_erp->baslikYaz(belge, QStringLiteral("PROJE_KODU"), ayarlar.ProjeKodu);
+
+        static const char *const iskontolar[] = {"STHAR_SATISK1", "STHAR_SATISK2", "STRA_SATISK3",
+                                                 "STRA_SATISK4",  "STRA_SATISK5",  "STRA_SATISK6"};
+        for (int r : secili) {
+            const double miktar = hucre(r, "KESILECEKMIK").toDouble();
+            if (miktar <= 0)
+                continue;
+            const QString stok = hucre(r, "STOK_KODU").toString();
+            const int kalem = m_erp->yeniKalem(belge, stok);
+            m_erp->kalemYaz(belge, kalem, QStringLiteral("STHAR_GCMIK"), miktar);
+            m_erp->kalemYaz(belge, kalem, QStringLiteral("STHAR_BF"), hucre(r, "STHAR_BF").toDouble());
+            m_erp->kalemYaz(belge, kalem, QStringLiteral("SIPARIS_NO"), hucre(r, "FISNO").toString());
+            m_erp->kalemYaz(belge, kalem, QStringLiteral("SIPARIS_KALEM"), hucre(r, "STRA_SIPKONT").toInt());
+            try {
+                // The client's pending copy of the order; what it holds is no longer pending.
+                executeSql(*m_ortam.conn,
+                           QStringLiteral("delete from tb_siparis_temp where siparis_no=:siparis_no and stok_kodu=:stok_kodu"),
+                           {{"siparis_no", hucre(r, "ACIKLAMA").toString().trimmed().toLongLong()}, {"stok_kodu", stok}});
+            } catch (const TDbError &) {
+            }
+            for (int i = 0; i < 6; ++i)
+                m_erp->kalemYaz(belge, kalem, QStringLiteral("ISK%1").arg(i + 1), hucre(r, iskontolar[i]).toDouble());
+            m_erp->kalemYaz(belge, kalem, QStringLiteral("STHAR_NF"), hucre(r, "STHAR_NF").toDouble());
+            m_erp->kalemYaz(belge, kalem, QStringLiteral("DEPO_KODU"), hucre(r, "DEPO_KODU").toInt());
+            if (ayarlar.ProjeAktif)
+                m_erp->kalemYaz(belge, kalem, QStringLiteral("PROJE_KODU"), ayarlar.ProjeKodu);
+            if (istekler)
+                executeSql(*m_ortam.conn,
+                           QStringLiteral("UPDATE tb_siparisbakiyeislem\n   SET durum ='K'\n      ,kapatan_kullanici = "
+                                          ":kapatan_kullanici\n      ,kapatma_tarihi    = GETDATE()\n WHERE inc_key_no=:inc_key_no"),
+                           {{"kapatan_kullanici", m_ortam.user ? m_ortam.user->PlasiyerKodu : QString()},
+                            {"inc_key_no", hucre(r, "INC_KEY_NO").toLongLong()}});
+        }
+        m_erp->kaydet(belge);
+        tx.commit();
+        e.mesaj(kTamam, 0);
+        if (chkBasim->isChecked()) {
+            try {
+                m_erp->yazdir(TErpBelgeTuru::Irsaliye, irsaliyeNo, cariKodu);
+            } catch (const TErpHatasi &h) {
+                e.mesaj(ErpMetin::metin(ErpMetin::IrsaliyeBasilamadi, h.mesaj()), 2);
+            }
+        }
+    } catch (const TErpHatasi &h) {
+        e.mesaj(ErpMetin::metin(ErpMetin::UyariMesaji, h.mesaj()), 2);
+    } catch (const TDbError &h) {
+        e.mesaj(ErpMetin::metin(ErpMetin::UyariMesaji, h.driverText().isEmpty() ? h.message() : h.driverText()), 2);
+    }
+    sifirla();
+}
+
+void TfrmSiparisBirlestirme::sifirla()
+{
+    edtIrsaliyeNo->clear();
+    dtIrsTarih->setDate(Saat::bugun());
+    formuSifirla();
+}
