@@ -228,6 +228,31 @@ TEST_F(SiparisMasasi, DealerOrderReachesTheOfficeAndIsWorkedThroughTheOrderWindo
     EXPECT_EQ(son.asString("muhasebe_onay"), "E");
     EXPECT_EQ(son.asString("onaylayan"), "OFIS");
     EXPECT_EQ(son.asString("onaylanmis"), "H");
+
+    // --- Transfer it into the ERP from the same window: the ERP order carries the order.
+    ASSERT_TRUE(sec());
+    kayit.temizle();
+    QString erpNo;
+    ASSERT_TRUE(pencereyle<TFrmSiparisDetay>(
+        [&](TFrmSiparisDetay &f) {
+            if (f.edtSiparisNo->text().isEmpty())
+                f.edtSiparisNo->setText("T00000000000001");
+            erpNo = f.edtSiparisNo->text();
+            f.chkBasim->setChecked(false);
+            kayit.cevapla({true, false}); // transfer: yes; waybill now: no
+            QTest::mouseClick(f.btnTicari, Qt::LeftButton);
+            EXPECT_FALSE(f.isVisible());
+        },
+        [&] { QTest::mouseClick(onay.btnSiparisAc, Qt::LeftButton); }));
+    EXPECT_TRUE(kayit.mesajlar().contains("Sipariş hatasız bir şekilde Netsis'e aktarıldı..."))
+        << kayit.mesajlar().join('|').toStdString();
+    const TRecordSet aktarilan =
+        sorgu("SELECT onaylanmis, entegre, entegre_no, aktaran FROM tb_siparis WHERE siparis_no = :n", {{"n", no}});
+    EXPECT_EQ(aktarilan.asString("onaylanmis"), "E");
+    EXPECT_EQ(aktarilan.asString("entegre_no"), erpNo);
+    EXPECT_EQ(aktarilan.asString("aktaran"), "OFIS");
+    EXPECT_EQ(sorgu("SELECT COUNT(*) FROM TBLSIPATRA WHERE FISNO = :e", {{"e", erpNo}}).cell(0, 0).toInt(), satirSayisi);
+    EXPECT_EQ(onay.grdSiparisKontrolModel->recordSet().findFirst("siparis_no", no), -1);
 }
 
 // The embedded ERP prints a saved order through the report engine: the preview shows the
