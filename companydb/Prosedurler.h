@@ -13,3 +13,5 @@ void aramaProsedurleriniKaydet(TEmbeddedProcedures &p);
 void sepetProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_Siparis, ap_SiparisDetay, ap_BekleyenSiparis: the order lists of the orders page and the office.
 void siparisProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_MuadilStok, ap_GetStokHareket, ap_KatalogListesi: equivalents, stock movements, catalogues.
+void katalogProsedurleriniKaydet(TEmbeddedProcedures &p);

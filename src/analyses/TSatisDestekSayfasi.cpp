@@ -1,6 +1,7 @@
 #include "analyses/TSatisDestekSayfasi.h"
 #include "analyses/RaporKolonlari.h"
 #include "analyses/TSiparisOnaySayfasi.h"
+#include "catalogue/TIslemlerSayfasi.h"
 #include "server/Query.h"
 
 #include <QComboBox>
@@ -58,8 +59,9 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     cmbPlasiyer = plasiyerSecimi(marka, "cmbPlasiyer");
     t->addTab(marka, MarkaSatis);
 
-    for (const QString &b : {QStringLiteral("BA - BS"), QStringLiteral("İşlemler")})
-        t->addTab(hazirlaniyorSayfasi(b, t), b);
+    t->addTab(hazirlaniyorSayfasi(QStringLiteral("BA - BS"), t), QStringLiteral("BA - BS"));
+    tabIslemler = new TIslemlerSayfasi(t);
+    t->addTab(tabIslemler, QStringLiteral("İşlemler"));
     yerlesim->addWidget(t, 1);
 }
 

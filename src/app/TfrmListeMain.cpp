@@ -38,6 +38,9 @@
 #include "catalogue/TAramaSayfasi.h"
 #include "catalogue/TAramaSorgulamaSayfasi.h"
 #include "catalogue/TKatalogSayfasi.h"
+#include "catalogue/UrunBilgisi.h"
+#include "catalogue/TIslemlerSayfasi.h"
+#include "basket/TfrmMuadilSiparis.h"
 #include "catalogue/TOemFiyatlarSayfasi.h"
 #include "common/Guncelleme.h"
 #include "common/Yardimci.h"
@@ -417,6 +420,18 @@ void TfrmListeMain::basketKur()
     onay->kur(conn, *m_kullanici);
     onay->masaustuBildirimi = [this](const QString &metin, int adet) { PopupMessage(metin, adet); };
     onay->programAktif = [this] { return m_programAktif; };
+    // Product information: pictures, complements, stock movements, equivalents, catalogues.
+    UrunBilgisi::kancalariKur(*tabArama, conn, *m_kullanici, *m_ayarlar);
+    tabKatalog->kur(conn);
+    tabSatisDestek->tabIslemler->kur(conn);
+    tabArama->muadilSiralama = [this](const QString &kod, const TDurumSutunlari &s) {
+        muadilSiparisAc(m_dm->dbSirket(), *m_kullanici, *m_ayarlar, *tabArama, kod, s, this);
+    };
+    tabSepet->muadilIstendi = [this](const QString &kod, const std::array<bool, 6> &g) {
+        const TDurumSutunlari s{{g[0], g[1], g[2]}, {g[3], g[4], g[5]}};
+        if (muadilSiparisAc(m_dm->dbSirket(), *m_kullanici, *m_ayarlar, *tabArama, kod, s, this))
+            tabSepet->actSepetOpen();
+    };
 
     if (m_sepetBaglandi)
         return;
