@@ -46,7 +46,7 @@ void TBaseForm::dugmeleriGuncelle()
     btnKaydet->setEnabled(acik && duzenleniyor);
     btnVazgec->setEnabled(acik && duzenleniyor);
     btnKayitEkle->setEnabled(acik && !duzenleniyor);
-    btnKayitSil->setEnabled(acik && !duzenleniyor);
+    btnKayitSil->setEnabled(acik && !duzenleniyor && kayitVar());
 }
 
 void TBaseForm::showEvent(QShowEvent *e)
