@@ -27,6 +27,8 @@ public:
     // Waits until no picture is being decoded; true when none is left.
     bool bekle(int ms = -1);
     int bekleyenAdet() const { return int(m_bekleyen.size()); }
+    // Forgets the decoded pictures (benchmarks of the first screen).
+    void bosalt() { m_onbellek.clear(); }
 
 Q_SIGNALS:
     void resimHazir();
