@@ -221,7 +221,7 @@ void hareketler(sqlite3 *db, const std::vector<TStokSatiri> &s)
             const double bf = giris ? liste * 0.55 : liste;
             const double nf = bf * (1 - isk1 / 100) * (1 - isk2 / 100);
             const QString fisNo = (giris ? QStringLiteral("A") : QStringLiteral("S")) +
-                                  QString::number(fis++).rightJustified(14, QLatin1Char('0'));
+                                  QString::number(fis++).rightJustified(8, QLatin1Char('0'));
             h.bagla(1, s[i].kod).bagla(2, fisNo).bagla(3, giris ? QStringLiteral("2") : QStringLiteral("3"));
             h.bagla(4, giris ? QStringLiteral("G") : QStringLiteral("C"));
             h.bagla(5, sayim ? QStringLiteral("N") : giris ? QStringLiteral("A") : QStringLiteral("H"));

@@ -93,7 +93,7 @@ TfrmMuadilSiparis::TfrmMuadilSiparis(TConnection &conn, const TProgramUser &user
     basliklar << QStringLiteral("Miktar") << QStringLiteral("Not") << QString();
     grdMuadil->setHorizontalHeaderLabels(basliklar);
     for (int i = 0; i < k.size(); ++i)
-        grdMuadil->setColumnWidth(i, k[i].width);
+        grdMuadil->setColumnWidth(i, qMax(k[i].width, TGridModel::captionWidth(grdMuadil, k[i].caption)));
     grdMuadil->setColumnWidth(KMiktar, 80);
     grdMuadil->setColumnWidth(KNot, 140);
     grdMuadil->setColumnWidth(KEkle, 60);

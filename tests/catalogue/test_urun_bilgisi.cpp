@@ -317,9 +317,12 @@ TEST_F(UrunBilgisiTest, RobotKelimeKayitlari)
     EXPECT_EQ(f.grdRobotModel->rowCount(), satir);
 
     const QString yanlis = QStringLiteral("QQ") + robotKelimesi(kelime).mid(2) + QStringLiteral("ZQ");
+    // The misspelled word typed into the search page's quick search.
     const auto ara = [&](const QString &metin) {
-        return openQuery(*m_db, QStringLiteral("EXEC ap_Liste :M,'',:C,'','','','','','','',' ',0,0,0"),
-                         {{QStringLiteral("M"), metin}, {QStringLiteral("C"), m_user.CariKodu}});
+        m_sayfa.temizle();
+        m_sayfa.edtHizliArama->setText(metin);
+        m_sayfa.bul();
+        return m_sayfa.sonuc();
     };
     EXPECT_TRUE(ara(yanlis).isEmpty());
     f.edtYanlis->setText(yanlis);
