@@ -237,6 +237,13 @@ std::string aileAnahtari(std::string_view muadilGrup, std::string_view kod)
     return std::string(p == std::string_view::npos || p == 0 ? kod : kod.substr(0, p));
 }
 
+bool tabloVar(sqlite3 *db, const char *ad)
+{
+    TKomut k(db, "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE");
+    k.bagla(1, std::string_view(ad));
+    return k.adim();
+}
+
 std::shared_ptr<const TOnbellek> yukle(sqlite3 *db, const TDurum &d, const QString &dosya)
 {
     auto o = std::make_shared<TOnbellek>();
@@ -256,6 +263,13 @@ std::shared_ptr<const TOnbellek> yukle(sqlite3 *db, const TDurum &d, const QStri
     for (auto &v : o->deger)
         v.assign(n, 0);
     std::vector<std::uint8_t> stokta(n, 0);
+    // Members of an equivalents group take the group's key as their family.
+    std::unordered_map<std::string, std::string> gruplar;
+    if (tabloVar(db, "tb_muadil_urundetay")) {
+        TKomut g(db, "SELECT stok_kodu, muadil_id FROM tb_muadil_urundetay ORDER BY muadil_id DESC");
+        while (g.adim())
+            gruplar[buyuk(g.ham(0))] = std::to_string(g.tam(1));
+    }
     TKomut k(db, "SELECT A.ID, A.METIN, S.MARKA, S.ARAC_MARKA, S.ARAC_MODEL, S.GRUP_KODU, S.KOD_1, S.KOD_2, "
                  "S.STOK_DURUM, S.KAMPANYA, S.YENI_URUN, S.STOK_BAKIYE, S.MUADIL_GRUP, S.STOK_KODU "
                  "FROM TB_STOKARAMA A JOIN TB_STOKSABIT S ON S.ID = A.ID ORDER BY A.ID");
@@ -270,7 +284,9 @@ std::shared_ptr<const TOnbellek> yukle(sqlite3 *db, const TDurum &d, const QStri
         o->var[id] = 1;
         for (int s = SMarka; s <= SDurum; ++s)
             o->deger[std::size_t(s)][id] = o->sozluk[std::size_t(s)].ekle(k.ham(2 + s));
-        const std::uint32_t aile = o->sozluk[SAile].ekle(aileAnahtari(k.ham(12), k.ham(13)));
+        const auto grup = gruplar.empty() ? gruplar.end() : gruplar.find(buyuk(k.ham(13)));
+        const std::uint32_t aile = o->sozluk[SAile].ekle(grup != gruplar.end() ? grup->second
+                                                                                : aileAnahtari(k.ham(12), k.ham(13)));
         o->deger[SAile][id] = aile;
         if (o->aileAdet.size() <= aile)
             o->aileAdet.resize(aile + 1, 0), o->aileStokta.resize(aile + 1, 0);
@@ -480,6 +496,9 @@ QStringList tirnakliListe(const QString &text)
         return liste;
     for (;;) {
         bosluk();
+        // The client's quoting routine writes N'...' (Unicode literals on the server).
+        if (i + 1 < ic.size() && (ic[i] == QLatin1Char('N') || ic[i] == QLatin1Char('n')) && ic[i + 1] == QLatin1Char('\''))
+            ++i;
         if (i >= ic.size() || ic[i] != QLatin1Char('\''))
             throw bozuk();
         ++i;
@@ -657,12 +676,6 @@ std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a, std::size_t 
     return sonuc;
 }
 
-bool tabloVar(sqlite3 *db, const char *ad)
-{
-    TKomut k(db, "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE");
-    k.bagla(1, std::string_view(ad));
-    return k.adim();
-}
 
 } // namespace
 
@@ -754,6 +767,10 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
                               : "0 ";
     sql += "FROM TB_STOKSABIT S WHERE S.ID = ?";
     TKomut k(db, sql.c_str());
+    // The catalogue view shows each item's first picture.
+    std::unique_ptr<TKomut> resim;
+    if (withPicture && tabloVar(db, "TBLEVRAK"))
+        resim = std::make_unique<TKomut>(db, "SELECT BILGI FROM TBLEVRAK WHERE KOD = ? ORDER BY INCKEYNO");
 
     QStringList alanlar = {
         QStringLiteral("IMG"), QStringLiteral("stok_kodu"), QStringLiteral("stok_adi"), QStringLiteral("STOKNOT"),
@@ -817,8 +834,16 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
         for (double x : oran)
             r << x;
         r << net << kdv << kdvli << kdvli * satisCarpani << k.metin(27) << k.tam(28) << qint64(toplam);
-        if (withPicture)
-            r << QVariant(); // no picture store in this database
+        if (withPicture) {
+            QVariant img;
+            if (resim && k.tam(26) > 0) {
+                resim->sifirla();
+                resim->bagla(1, k.ham(0));
+                if (resim->adim())
+                    img = resim->blob(0);
+            }
+            r << img;
+        }
         b.addRow(std::move(r));
     }
     TProcedureResult sonuc;

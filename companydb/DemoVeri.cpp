@@ -15,6 +15,7 @@
 // counted back from today. Every part of the company draws from its own generator stream, so
 // the catalogue does not change when the customer list does.
 
+#include "companydb/DemoVeriKatalog.h"
 #include "companydb/AramaMotoru.h"
 #include "companydb/CompanyDb.h"
 #include "companydb/DemoVeriTablolar.h"
@@ -1218,6 +1219,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         erpKurulumunuYaz(db);
         sepetVerileriniYaz(db, cariler, plasiyerler, tarih);
         siparisleriYaz(db, cariler, tarih);
+        CompanyDb::katalogVerileriniYaz(db);
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();
     }

@@ -65,6 +65,7 @@ std::shared_ptr<TEmbeddedProcedures> companyProcedures()
         sepetProsedurleriniKaydet(*p);
         siparisProsedurleriniKaydet(*p);
         siparisBakiyeProsedurleriniKaydet(*p);
+        katalogProsedurleriniKaydet(*p);
         return p;
     }();
     return procs;

@@ -110,21 +110,48 @@ QString aileAnahtari(const QString &muadilGrup, const QString &kod)
 }
 
 // Equivalents marker of the search: 0 the item has no equivalent, 1 one is in stock, 2 none of
-// them is.
+// them is. A member of an equivalents group has the group (its key) as family.
 class TMuadiller
 {
 public:
     explicit TMuadiller(sqlite3 *db)
         : m_grup(db, "SELECT STOK_KODU, MUADIL_GRUP, STOK_BAKIYE FROM TB_STOKSABIT "
-                     "WHERE MUADIL_GRUP = ?1 AND MUADIL_GRUP <> ''"),
+                     "WHERE MUADIL_GRUP = ?1 AND MUADIL_GRUP <> '' "
+                     "AND NOT EXISTS (SELECT 1 FROM tb_muadil_urundetay D WHERE D.stok_kodu = TB_STOKSABIT.STOK_KODU)"),
           m_kod(db, "SELECT STOK_KODU, MUADIL_GRUP, STOK_BAKIYE FROM TB_STOKSABIT "
-                    "WHERE (STOK_KODU = ?1 OR (STOK_KODU >= ?1 || '-' AND STOK_KODU < ?1 || '.')) AND MUADIL_GRUP = ''")
+                    "WHERE (STOK_KODU = ?1 OR (STOK_KODU >= ?1 || '-' AND STOK_KODU < ?1 || '.')) AND MUADIL_GRUP = '' "
+                    "AND NOT EXISTS (SELECT 1 FROM tb_muadil_urundetay D WHERE D.stok_kodu = TB_STOKSABIT.STOK_KODU)"),
+          m_uyelik(db, "SELECT MIN(muadil_id) FROM tb_muadil_urundetay WHERE stok_kodu = ?1"),
+          m_uyeler(db, "SELECT D.stok_kodu, S.STOK_BAKIYE FROM tb_muadil_urundetay D "
+                       "JOIN TB_STOKSABIT S ON S.STOK_KODU = D.stok_kodu WHERE D.muadil_id = ?1 "
+                       "AND D.muadil_id = (SELECT MIN(E.muadil_id) FROM tb_muadil_urundetay E WHERE E.stok_kodu = D.stok_kodu)")
     {
     }
 
-    int isaret(const QString &aile, const QString &kod)
+    // The item's family: its group's key, else the search's rule.
+    QString aile(const QString &muadilGrup, const QString &kod, bool &grup)
+    {
+        m_uyelik.sifirla();
+        m_uyelik.bagla(1, kod);
+        grup = m_uyelik.adim() && !m_uyelik.bos(0);
+        return grup ? QString::number(m_uyelik.tam(0)) : aileAnahtari(muadilGrup, kod);
+    }
+
+    int isaret(const QString &aile, const QString &kod, bool grup)
     {
         int digerleri = 0, stokta = 0;
+        if (grup) {
+            m_uyeler.sifirla();
+            m_uyeler.bagla(1, aile.toLongLong());
+            while (m_uyeler.adim()) {
+                if (m_uyeler.metin(0).compare(kod, Qt::CaseInsensitive) == 0)
+                    continue;
+                ++digerleri;
+                if (m_uyeler.sayi(1) > 0)
+                    ++stokta;
+            }
+            return digerleri == 0 ? 0 : stokta > 0 ? 1 : 2;
+        }
         for (TKomut *k : {&m_grup, &m_kod}) {
             k->sifirla();
             k->bagla(1, aile);
@@ -141,7 +168,7 @@ public:
     }
 
 private:
-    TKomut m_grup, m_kod;
+    TKomut m_grup, m_kod, m_uyelik, m_uyeler;
 };
 
 TSepet sepetiOku(sqlite3 *db, const TKapsam &s)
@@ -192,7 +219,8 @@ TSepet sepetiOku(sqlite3 *db, const TKapsam &s)
         r.cepIsk = k.sayi(25);
         r.kdvOrani = k.sayi(26);
         r.kampanya = int(k.tam(27));
-        const QString aile = aileAnahtari(k.metin(28), r.stokKodu);
+        bool grup = false;
+        const QString aile = muadiller.aile(k.metin(28), r.stokKodu, grup);
         r.plasiyermi = k.metin(29);
         r.plasiyerKodu = k.metin(30);
         r.terminal = k.tam(31);
@@ -200,7 +228,7 @@ TSepet sepetiOku(sqlite3 *db, const TKapsam &s)
         if (r.stokYok)
             r.stokAdi = QStringLiteral("Stok kartı bulunamadı");
 
-        r.muadil = r.stokYok ? 0 : muadiller.isaret(aile, r.stokKodu);
+        r.muadil = r.stokYok ? 0 : muadiller.isaret(aile, r.stokKodu, grup);
         if (r.muadil)
             r.muadilKod = aile;
 

@@ -16,3 +16,5 @@ void siparisProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_MSiparisBak, ap_PlsSiparisBakiye, ap_StokMusteriSiparis, ap_SiparisBakiyeIslemleri: order
 // balances from the ERP's order lines and the open ship/cancel requests.
 void siparisBakiyeProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_MuadilStok, ap_GetStokHareket, ap_KatalogListesi: equivalents, stock movements, catalogues.
+void katalogProsedurleriniKaydet(TEmbeddedProcedures &p);

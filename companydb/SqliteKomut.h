@@ -43,6 +43,11 @@ public:
         return *this;
     }
     TSqliteKomut &bagla(int i, int v) { return bagla(i, qint64(v)); }
+    TSqliteKomut &baglaBlob(int i, const QByteArray &b)
+    {
+        kontrol(sqlite3_bind_blob(m_st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
     TSqliteKomut &baglaBos(int i)
     {
         kontrol(sqlite3_bind_null(m_st, i));
@@ -83,6 +88,11 @@ public:
     {
         const std::string_view v = ham(c);
         return QString::fromUtf8(v.data(), qsizetype(v.size()));
+    }
+    QByteArray blob(int c) const
+    {
+        const auto *p = static_cast<const char *>(sqlite3_column_blob(m_st, c));
+        return p ? QByteArray(p, sqlite3_column_bytes(m_st, c)) : QByteArray();
     }
     double sayi(int c) const { return sqlite3_column_double(m_st, c); }
     qint64 tam(int c) const { return sqlite3_column_int64(m_st, c); }

@@ -2,6 +2,7 @@
 #include "analyses/RaporKolonlari.h"
 #include "analyses/TSiparisOnaySayfasi.h"
 #include "orders/TSiparisBakiyeIslemSayfasi.h"
+#include "catalogue/TIslemlerSayfasi.h"
 #include "server/Query.h"
 
 #include <QComboBox>
@@ -61,8 +62,15 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     t->addTab(marka, MarkaSatis);
 
     t->addTab(hazirlaniyorSayfasi(QStringLiteral("BA - BS"), t), QStringLiteral("BA - BS"));
-    tabIslemler = new TSiparisIslemleriSayfasi(t);
-    t->addTab(tabIslemler, QStringLiteral("İşlemler"));
+    // "İşlemler": the order windows above the catalogue's maintenance windows.
+    auto *islemler = new QWidget(t);
+    auto *islemYerlesimi = new QVBoxLayout(islemler);
+    islemYerlesimi->setContentsMargins(0, 0, 0, 0);
+    tabSiparisIslemleri = new TSiparisIslemleriSayfasi(islemler);
+    tabIslemler = new TIslemlerSayfasi(islemler);
+    islemYerlesimi->addWidget(tabSiparisIslemleri);
+    islemYerlesimi->addWidget(tabIslemler, 1);
+    t->addTab(islemler, QStringLiteral("İşlemler"));
     yerlesim->addWidget(t, 1);
 }
 

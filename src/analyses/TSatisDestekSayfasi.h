@@ -7,6 +7,7 @@ class TGridModel;
 class TSiparisOnaySayfasi;
 class TSiparisBakiyeIslemSayfasi;
 class TSiparisIslemleriSayfasi;
+class TIslemlerSayfasi;
 
 // The office users' sales-support page (tabSatisDestek): order approval, order balance work,
 // shipping lists, company-wide commission and brand analysis, critical stock, BA/BS and the
@@ -25,7 +26,8 @@ public:
     void plasiyerleriDoldur(TConnection &conn);
     TSiparisOnaySayfasi *tabSiparisOnay = nullptr;
     TSiparisBakiyeIslemSayfasi *tabSiparisBakiyeIslem = nullptr; // "Sipariş Bakiye İşlemleri"
-    TSiparisIslemleriSayfasi *tabIslemler = nullptr;              // "İşlemler"
+    TSiparisIslemleriSayfasi *tabSiparisIslemleri = nullptr;      // "İşlemler": waybill, line closing
+    TIslemlerSayfasi *tabIslemler = nullptr; // "İşlemler": group maintenance, word corrections
     QComboBox *cmbPlsPrim = nullptr;       // representative of the company-wide commission
     QComboBox *cmbPlasiyer = nullptr;      // representative of the company-wide brand analysis
     QTableView *grdPlsPrimView = nullptr;

@@ -41,6 +41,9 @@
 #include "catalogue/TAramaSayfasi.h"
 #include "catalogue/TAramaSorgulamaSayfasi.h"
 #include "catalogue/TKatalogSayfasi.h"
+#include "catalogue/UrunBilgisi.h"
+#include "catalogue/TIslemlerSayfasi.h"
+#include "basket/TfrmMuadilSiparis.h"
 #include "catalogue/TOemFiyatlarSayfasi.h"
 #include "common/Guncelleme.h"
 #include "common/Yardimci.h"
@@ -427,13 +430,25 @@ void TfrmListeMain::basketKur()
     };
     const TSiparisOrtami siparisOrtami{&conn, m_kullanici, m_ayarlar, &m_ayar};
     tabSatisDestek->tabSiparisBakiyeIslem->kur(siparisOrtami);
-    tabSatisDestek->tabIslemler->kur(siparisOrtami);
+    tabSatisDestek->tabSiparisIslemleri->kur(siparisOrtami);
     tabSiparis->tab_SiparisBakiye->kur(siparisOrtami);
     tabPlasiyer->tabMusteriSiparisBakiye->kur(siparisOrtami);
     tabArama->stokSiparisBakiyeleri = [this, siparisOrtami](const QString &kod) {
         TfrmMusteriSiparis(siparisOrtami, kod, this).exec();
     };
     tabArama->cariSiparisBakiyeleri = [this, siparisOrtami] { TfrmMusteriSiparisCari(siparisOrtami, this).exec(); };
+    // Product information: pictures, complements, stock movements, equivalents, catalogues.
+    UrunBilgisi::kancalariKur(*tabArama, conn, *m_kullanici, *m_ayarlar);
+    tabKatalog->kur(conn);
+    tabSatisDestek->tabIslemler->kur(conn);
+    tabArama->muadilSiralama = [this](const QString &kod, const TDurumSutunlari &s) {
+        muadilSiparisAc(m_dm->dbSirket(), *m_kullanici, *m_ayarlar, *tabArama, kod, s, this);
+    };
+    tabSepet->muadilIstendi = [this](const QString &kod, const std::array<bool, 6> &g) {
+        const TDurumSutunlari s{{g[0], g[1], g[2]}, {g[3], g[4], g[5]}};
+        if (muadilSiparisAc(m_dm->dbSirket(), *m_kullanici, *m_ayarlar, *tabArama, kod, s, this))
+            tabSepet->actSepetOpen();
+    };
 
     if (m_sepetBaglandi)
         return;

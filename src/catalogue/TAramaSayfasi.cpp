@@ -1,4 +1,5 @@
 #include "catalogue/TAramaSayfasi.h"
+#include "catalogue/TResimDelegate.h"
 #include "session/TBildirim.h"
 #include "session/TProgramUser.h"
 #include "session/TProperties.h"
@@ -212,6 +213,12 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     dugmeler->addWidget(btnBul);
     dugmeler->addWidget(btnTemizle);
     kriter->addLayout(dugmeler);
+    btnGorunum = new QPushButton(QStringLiteral("Katalog Görünüm"), pnlKriter);
+    btnGorunum->setObjectName(QStringLiteral("btnGorunum"));
+    btnGorunum->setProperty("tag", 0);
+    btnGorunum->hide();
+    connect(btnGorunum, &QPushButton::clicked, this, &TAramaSayfasi::btnGorunumClick);
+    kriter->addWidget(btnGorunum);
     auto etiketli = [this, kriter](const QString &etiket, auto *w, const char *ad) {
         w->setObjectName(QString::fromLatin1(ad));
         auto *l = new QLabel(etiket, pnlKriter);
@@ -1063,10 +1070,63 @@ void TAramaSayfasi::hizliAramaOdakla()
     edtHizliArama->selectAll();
 }
 
+void TAramaSayfasi::btnGorunumClick()
+{
+    QVector<TGridColumn> k = grdAramaModel->columns();
+    const bool katalogdan = btnGorunum->property("tag").toInt() == 1;
+    for (TGridColumn &c : k) {
+        if (c.field.compare(QLatin1String("IMG"), Qt::CaseInsensitive) != 0 &&
+            c.field.compare(QLatin1String("STOK_IMG"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (katalogdan) {
+            c = TAramaGridModel::sutunlar(grdAramaModel->muadilVarYok).first();
+        } else {
+            c.field = QStringLiteral("STOK_IMG");
+            c.width = 200;
+            c.icons.clear();
+        }
+    }
+    grdAramaModel->setColumns(k);
+    const int sutun = grdAramaModel->visibleColumnOf(QStringLiteral("STOK_IMG"));
+    for (int i = 0; i < grdAramaModel->columnCount(); ++i)
+        grdArama->setItemDelegateForColumn(i, nullptr);
+    if (katalogdan) {
+        btnGorunum->setText(QStringLiteral("Katalog Görünüm"));
+        btnGorunum->setProperty("tag", 0);
+        prosedur = QStringLiteral("ap_Liste");
+        grdArama->verticalHeader()->setDefaultSectionSize(m_satirYuksekligi);
+    } else {
+        if (!m_resimDelegate) {
+            m_resimDelegate = new TResimDelegate(*grdAramaModel, QSize(196, 92), grdArama);
+            connect(m_resimDelegate, &TResimDelegate::resimHazir, grdArama->viewport(), qOverload<>(&QWidget::update));
+        }
+        if (sutun >= 0)
+            grdArama->setItemDelegateForColumn(sutun, m_resimDelegate);
+        m_satirYuksekligi = grdArama->verticalHeader()->defaultSectionSize();
+        grdArama->verticalHeader()->setDefaultSectionSize(96);
+        btnGorunum->setText(QStringLiteral("Liste Görünüm"));
+        btnGorunum->setProperty("tag", 1);
+        prosedur = QStringLiteral("ap_ListeNew");
+    }
+    grdAramaModel->applyWidths(grdArama);
+    bul();
+}
+
+TResimDelegate *TAramaSayfasi::resimDelegate() const { return m_resimDelegate; }
+
+void TAramaSayfasi::tamamlayiciAra(const QString &liste)
+{
+    temizle();
+    edtTamamlayici->setText(liste);
+    bul();
+    edtTamamlayici->clear();
+}
+
 void TAramaSayfasi::resimGoster()
 {
     const int r = seciliSatir();
-    if (r >= 0 && resimAc)
+    // Only a row with a picture ("1" in IMG).
+    if (r >= 0 && resimAc && grdAramaModel->alan(r, QStringLiteral("IMG")).toString() == QLatin1String("1"))
         resimAc(satirAlani(r, QStringLiteral("stok_kodu")), satirAlani(r, QStringLiteral("stok_adi")));
 }
 

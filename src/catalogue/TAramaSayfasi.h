@@ -23,6 +23,7 @@ class TRecordSet;
 class QPushButton;
 class QToolButton;
 class TGridModel;
+class TResimDelegate;
 
 // Which of the grid's three stock-state and three balance columns are shown; the equivalents
 // window shows the same ones.
@@ -73,6 +74,8 @@ public:
     QLineEdit *edtOrjinalKodu = nullptr;
     QLineEdit *edtGrupKodu = nullptr;
     QPushButton *btnTemizle = nullptr;
+    // List / catalogue view (tag 0 list, 1 catalogue); hidden unless the profile shows it.
+    QPushButton *btnGorunum = nullptr;
     QPushButton *btnOnceki = nullptr;
     QLabel *lblTedarikci = nullptr;       // click: the brand picker
     QMenu *mnuArama = nullptr;
@@ -195,6 +198,13 @@ public Q_SLOTS:
     void oemNumaralariGoster();   // fills the OEM tab for the current row
     void sepeteGonder();          // current row to the basket hook
     void gridCiftTiklandi(const QModelIndex &i);
+    void btnGorunumClick();       // switches list and catalogue view and searches again
+    // The complementary-products window's search: criteria cleared, searched with the list, emptied.
+    void tamamlayiciAra(const QString &liste);
+public:
+    // The catalogue view's picture cells (null until the view was first switched).
+    TResimDelegate *resimDelegate() const;
+public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -215,6 +225,8 @@ private:
     QLabel *m_bilgiKdvliNet = nullptr;
 
     TSirketProfili m_profil;
+    TResimDelegate *m_resimDelegate = nullptr;
+    int m_satirYuksekligi = 22;
     QThreadPool m_isitma;
     QHash<QString, QWidget *> m_lejant;
 

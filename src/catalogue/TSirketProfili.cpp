@@ -1,4 +1,5 @@
 #include "catalogue/TSirketProfili.h"
+#include <QPushButton>
 #include "session/TProgramUser.h"
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaSayfasi.h"
@@ -122,6 +123,7 @@ void TSirketProfili::uygula(TAramaSayfasi &s, const TProgramUser &user) const
     s.actStokHareket->setVisible(stokHareketTip2 && user.KullaniciTipi == 2);
     // Office users (type 2) always have the export.
     s.actExcel->setVisible(excelGorunur || user.KullaniciTipi == 2);
+    s.btnGorunum->setVisible(gorunumDegistirGorunur);
     s.menuGuncelle();
 
     TAramaGridModel &m = *s.grdAramaModel;

@@ -2,6 +2,16 @@
 // every statement the client sends is recorded with its bound values and run again through the
 // ODBC road (SQLite ODBC driver) on a copy of the company whose tables are declared NOT NULL as
 // on the server; procedure calls are checked against strict tables of their parameters.
+#include "basket/TfrmMuadilSiparis.h"
+#include "catalogue/TKatalogSayfasi.h"
+#include "catalogue/TfrmGrupTanim.h"
+#include "catalogue/TfrmResim.h"
+#include "catalogue/TfrmRobot.h"
+#include "catalogue/TfrmStokHareket.h"
+#include "catalogue/TfrmTamamlayici.h"
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
 #include "SepetOrtami.h"
 #include "basket/SepeteEkle.h"
 #include "basket/TSepetSayfasi.h"
@@ -175,4 +185,59 @@ TEST_F(SunucuProvasi, DealerRoadRunsOnStrictTables)
                   .toLongLong(),
               tekilStok.size());
     EXPECT_EQ(openQuery(*sunucu, "SELECT COUNT(*) FROM TB_ARAMA WHERE KISIT1=''").cell(0, 0).toLongLong(), 1);
+}
+
+// Product information: the equivalents window and its basket row, complements, group
+// maintenance, word corrections, pictures, catalogues and the movements of both windows.
+TEST_F(SunucuProvasi, ProductInformationRunsOnStrictTables)
+{
+    ASSERT_TRUE(o.bayiGirisi());
+    TConnection &db = o.db();
+    executeSql(db, "DELETE FROM tb_sepet WHERE cari_kodu=:c", {{"c", o.kullanici.CariKodu}});
+    giden.clear();
+    const QString grup = openQuery(db, "SELECT MIN(muadil_id) FROM tb_muadil_urundetay").cell(0, 0).toString();
+    {
+        TfrmMuadilSiparis f(db, o.kullanici, o.ayarlar.get(), grup, TDurumSutunlari{}, false, false);
+        ASSERT_GT(f.grdMuadil->rowCount(), 0);
+        f.miktar(0)->setValue(qMax(1, f.miktar(0)->singleStep()));
+        EXPECT_TRUE(f.ekle(0));
+    }
+    const QString kod = openQuery(db, "SELECT MIN(stok_kodu) FROM tb_tamamlayici_urundetay").cell(0, 0).toString();
+    TfrmTamamlayici t(db, kod, {});
+    t.grdTamamlayiciDblClick();
+    {
+        TfrmGrupTanim g(db, TGrupTanimi::Tamamlayici);
+        g.setAttribute(Qt::WA_DeleteOnClose, false);
+        g.grupEkle();
+        g.edtGrup->setText(QStringLiteral("YENİ GRUP"));
+        g.grupKaydet();
+        g.uyeEkle();
+        g.edtStokKodu->setText(kod);
+        g.uyeKaydet();
+    }
+    {
+        TfrmRobot r(db);
+        r.setAttribute(Qt::WA_DeleteOnClose, false);
+        r.edtDogru->setText(QStringLiteral("FİLTRE"));
+        r.edtDogruExit();
+        r.edtYanlis->setText(QStringLiteral("FLTRE"));
+        r.kaydet();
+    }
+    TfrmResim resim(db, kod, QString());
+    TfrmCariStokHareket cari(db, kod, QString(), o.kullanici.CariKodu, QString(), false);
+    TfrmStokHareket tum(db, kod, QString(), 0);
+    TKatalogSayfasi katalog;
+    katalog.kur(db);
+    katalog.listeYukle();
+
+    for (const char *p : {"ap_MuadilStok", "insert into tb_sepet", "vw_tamamlayici_grupstok", "INSERT INTO tb_tamamlayici_urun",
+                          "insert into tb_robot", "TBLEVRAK", "TB_STOKTABLO", "STHAR_CARIKOD LIKE", "ap_GetStokHareket",
+                          "ap_KatalogListesi"})
+        EXPECT_TRUE(gonderildi(QString::fromLatin1(p))) << p;
+    nullYok();
+    // The picture query's RIGHT() is T-SQL; the SQLite data source behind ODBC here has no such
+    // function (the embedded connection registers it), so that one statement is not replayed.
+    giden.removeIf([](const TGonderilenKomut &k) { return k.sql.contains(QStringLiteral("RIGHT(DOSYAADI")); });
+    sunucudaCalistir();
+    EXPECT_GT(calisan, 8);
 }

@@ -187,7 +187,9 @@ TEST_F(Arama, FiltersAgreeWithTheCatalogue)
         {Kriter{QString(), {}, {}, {}, {}, {}, {}, QStringLiteral(" "), true}, QStringLiteral("KAMPANYA > 0")},
         {Kriter{QStringLiteral("fren"), {}, QStringLiteral("FRN%"), {}, {}, {}, {}, QStringLiteral("S1")},
          QStringLiteral("GRUP_KODU = 'FRN' AND STOK_DURUM = '1VAR' AND STOK_ADI LIKE '%FREN%'")},
-        {Kriter{QString(), {}, {}, {}, {}, muadil}, QStringLiteral("STOK_KODU LIKE :F || '-%'")},
+        // The demo's families of several makers are equivalents groups: the family is the group.
+        {Kriter{QString(), {}, {}, {}, {}, muadil},
+         QStringLiteral("STOK_KODU IN (SELECT stok_kodu FROM tb_muadil_urundetay WHERE muadil_id = :F)")},
     };
     for (const Durum &d : durumlar) {
         const qint64 n = sayi(QStringLiteral("SELECT COUNT(*) FROM TB_STOKSABIT WHERE ") + d.sql,
@@ -245,7 +247,9 @@ TEST_F(Arama, PricesFollowTheCustomersDiscountChainAsThePriceViewDoes)
     // The catalogue view adds the picture column, empty without a picture.
     const TRecordSet yeni = ara(Kriter{QString(), QString(), QStringLiteral("F%")}, QStringLiteral("ap_ListeNew"));
     EXPECT_EQ(yeni.recordCount(), r.recordCount());
-    EXPECT_TRUE(yeni.isNull(QStringLiteral("STOK_IMG")));
+    for (int i = 0; i < yeni.recordCount(); ++i)
+        EXPECT_EQ(yeni.cell(i, yeni.fieldIndex(QStringLiteral("STOK_IMG"))).isNull(),
+                  yeni.cell(i, yeni.fieldIndex(QStringLiteral("IMG"))).toInt() == 0);
 }
 
 // "SATIŞ FİYATINIZ": the dealer's own sales price is his VAT-included cost times the multiplier
