@@ -13,3 +13,6 @@ void aramaProsedurleriniKaydet(TEmbeddedProcedures &p);
 void sepetProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_Siparis, ap_SiparisDetay, ap_BekleyenSiparis: the order lists of the orders page and the office.
 void siparisProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_ZiyaretListesi, ap_CekSenet, ap_BankaMakbuz, ap_SanalPOSOdeme, ap_BABS, ap_BankaBilgileri,
+// ap_BankaBuyukTaksit: collections, visits, payments and documents.
+void tahsilatProsedurleriniKaydet(TEmbeddedProcedures &p);

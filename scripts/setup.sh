@@ -12,6 +12,7 @@ PACKAGES=(
   libxlsxwriter-dev python3-xlrd xlsx2csv
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
   qt6-translations-l10n
+  qt6-webengine-dev
 )
 
 missing=()

@@ -4,6 +4,8 @@
 class TAramaSorgulamaSayfasi;
 class TGridModel;
 class TTakipKontrolSayfasi;
+class TSanalPosRaporuSayfasi;
+class TTahsilatListesiSayfasi;
 
 // The representatives' page (tabPlasiyer): their analyses, commission, collections and visits,
 // regional aging, customer order balances, the watch-list control, the card-payment report and
@@ -21,6 +23,8 @@ public:
 
     TAramaSorgulamaSayfasi *tabAramaSorgulama = nullptr; // the customers' logged searches
     TTakipKontrolSayfasi *tabTakipKontrol = nullptr;     // every customer's watch list
+    TTahsilatListesiSayfasi *tabTahsil = nullptr;        // visits and collections
+    TSanalPosRaporuSayfasi *tabPlsSanalPos = nullptr;    // card payments of the customers
 
     QTableView *grdPrimView = nullptr;          // the representative's commission
     TGridModel *grdPrimModel = nullptr;

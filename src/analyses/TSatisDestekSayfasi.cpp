@@ -1,6 +1,7 @@
 #include "analyses/TSatisDestekSayfasi.h"
 #include "analyses/RaporKolonlari.h"
 #include "analyses/TSiparisOnaySayfasi.h"
+#include "finance/TOdemeSayfalari.h"
 #include "server/Query.h"
 
 #include <QComboBox>
@@ -58,8 +59,9 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     cmbPlasiyer = plasiyerSecimi(marka, "cmbPlasiyer");
     t->addTab(marka, MarkaSatis);
 
-    for (const QString &b : {QStringLiteral("BA - BS"), QStringLiteral("İşlemler")})
-        t->addTab(hazirlaniyorSayfasi(b, t), b);
+    tabBABS = new TBabsSayfasi(true, t);
+    t->addTab(tabBABS, QStringLiteral("BA - BS"));
+    t->addTab(hazirlaniyorSayfasi(QStringLiteral("İşlemler"), t), QStringLiteral("İşlemler"));
     yerlesim->addWidget(t, 1);
 }
 

@@ -5,6 +5,7 @@ class QComboBox;
 class TConnection;
 class TGridModel;
 class TSiparisOnaySayfasi;
+class TBabsSayfasi;
 
 // The office users' sales-support page (tabSatisDestek): order approval, order balance work,
 // shipping lists, company-wide commission and brand analysis, critical stock, BA/BS and the
@@ -22,6 +23,7 @@ public:
     // The representatives of the customer cards into both representative lists (kept when none).
     void plasiyerleriDoldur(TConnection &conn);
     TSiparisOnaySayfasi *tabSiparisOnay = nullptr;
+    TBabsSayfasi *tabBABS = nullptr; // "BA - BS" of every customer
     QComboBox *cmbPlsPrim = nullptr;       // representative of the company-wide commission
     QComboBox *cmbPlasiyer = nullptr;      // representative of the company-wide brand analysis
     QTableView *grdPlsPrimView = nullptr;
