@@ -16,6 +16,8 @@ void odemeSayfalariniBagla(TfrmListeMain &frm, TConnection &conn, const TPropert
                            const TProgramUser &kullanici)
 {
     const QString profil = TSirketProfili::sec(ayarlar.CompanyBr).ad;
+    // tabTahsil->yaslandirmaRaporu is the aging report's hook ("Yaşlandirma" of the visit
+    // window); it is set where that report is wired.
     frm.tabPlasiyer->tabTahsil->kur(conn, kullanici);
     frm.tabPlasiyer->tabPlsSanalPos->kur(conn, kullanici);
     frm.tabSatisDestek->tabBABS->kur(conn, kullanici);
