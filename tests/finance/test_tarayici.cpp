@@ -9,7 +9,10 @@
 #include "session/TProgramUser.h"
 #include "session/TProperties.h"
 
+#include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
