@@ -42,7 +42,8 @@ void TGridAltligi::paintEvent(QPaintEvent *)
     p.setFont(f);
     p.setPen(palette().windowText().color());
     const QHeaderView *h = m_liste->horizontalHeader();
-    const int sol = m_liste->viewport()->mapTo(this, QPoint(0, 0)).x();
+    // The list is a sibling, not a parent: go through the screen to line up with its columns.
+    const int sol = mapFromGlobal(m_liste->viewport()->mapToGlobal(QPoint(0, 0))).x();
     for (int i = 0; i < m_model->columnCount(); ++i) {
         const QString t = metin(i);
         if (t.isEmpty() || h->isSectionHidden(i))

@@ -146,6 +146,10 @@ TEST_F(TahsilatPenceresi, TwoCollectionsOnAVisitThenTheList)
     EXPECT_DOUBLE_EQ(l.cell(satir, l.fieldIndex(QStringLiteral("TAHSILAT"))).toDouble(), 2000.0);
     EXPECT_EQ(Deger::toDateTime(l.cell(satir, l.fieldIndex(QStringLiteral("TARIH")))).date(), b);
     EXPECT_EQ(sayfa.altlik->metin(0), QString::number(l.recordCount()));
+    // The list with its footer row on screen.
+    sayfa.resize(1000, 400);
+    sayfa.show();
+    EXPECT_FALSE(sayfa.grab().isNull());
 
     // A double click opens that visit again: the existing row, edited and saved on closing.
     sayfa.pencereCalistir = [&](TfrmTahsilat &f) {
