@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QWidget>
 
 class QTableView;
@@ -14,6 +15,8 @@ public:
 
     // The text under a visible column (what is painted there).
     QString metin(int kolon) const;
+    // Text put before a column's footer, by field ("Toplam ").
+    QHash<QString, QString> onEk;
     QSize sizeHint() const override;
 
 protected:

@@ -259,7 +259,9 @@ TSanalPosRaporuSayfasi::TSanalPosRaporuSayfasi(QWidget *parent) : QWidget(parent
     l->addLayout(ust);
     grdPlsSanalPOSView = TCalismaSayfasi::liste(this, "grdPlsSanalPOSView", &grdPlsSanalPOSModel);
     excelEylemi(grdPlsSanalPOSView, grdPlsSanalPOSModel, this);
-    l->addWidget(altlikliListe(this, grdPlsSanalPOSView, grdPlsSanalPOSModel), 1);
+    TGridAltligi *altlik = nullptr;
+    l->addWidget(altlikliListe(this, grdPlsSanalPOSView, grdPlsSanalPOSModel, &altlik), 1);
+    altlik->onEk.insert(QStringLiteral("TUTAR"), QStringLiteral("Toplam "));
     connect(btnGetir, &QPushButton::clicked, this, &TSanalPosRaporuSayfasi::btnGetirClick);
 }
 

@@ -1,6 +1,7 @@
 // Payments and documents: the payment page's address, the pending documents, receipts printed
 // and read back, the BA/BS query shared by two grids, the instalment strip.
 #include "FinansOrtami.h"
+#include "finance/FinansKolonlari.h"
 #include "finance/SanalPos.h"
 #include "finance/TGridAltligi.h"
 #include "finance/TOdemeSayfalari.h"
@@ -9,6 +10,7 @@
 #include "server/Bicim.h"
 #include "server/GridModel.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -202,4 +204,35 @@ TEST_F(OdemeListeleri, InstalmentStripWidthAndTiles)
     TTaksitBandi bos;
     bos.yukle(*conn, QStringLiteral("Ruvalo"));
     EXPECT_TRUE(bos.isHidden());
+}
+
+TEST_F(OdemeListeleri, CardPaymentReportOfTheRepresentativesCustomers)
+{
+    TSanalPosRaporuSayfasi s;
+    TGridColumn tutar = FinansKolonlari::kolon("Tutar", "TUTAR", 80);
+    tutar.footer = TFooterKind::Sum;
+    tutar.footerFormat = QStringLiteral("#,###.##");
+    s.grdPlsSanalPOSModel->setColumns({FinansKolonlari::kolon("Cari Kod", "cari_kod", 100), tutar});
+    s.btnGetir->click(); // before login: nothing runs
+    EXPECT_EQ(s.grdPlsSanalPOSModel->rowCount(), 0);
+
+    s.kur(*conn, temsilci);
+    s.dtBaslangic->setDate(bugun().addDays(-90));
+    s.btnGetir->click();
+    const auto adet = [&](const QString &kosul) {
+        return int(say(QStringLiteral("SELECT COUNT(*) FROM TB_SANALPOS_ODEME P JOIN TB_CARISABIT C ON C.CARI_KOD = "
+                                      "P.CARI_KOD WHERE ") + kosul,
+                       {{QStringLiteral("P"), temsilci.CariPlasiyerKodu}}));
+    };
+    const int benim = adet(QStringLiteral("C.PLASIYER_KODU = :P"));
+    ASSERT_GT(benim, 0);
+    EXPECT_EQ(s.grdPlsSanalPOSModel->rowCount(), benim);
+    const TGridAltligi *altlik = s.findChild<TGridAltligi *>();
+    ASSERT_TRUE(altlik);
+    EXPECT_TRUE(altlik->metin(1).startsWith(QStringLiteral("Toplam "))) << altlik->metin(1).toStdString();
+
+    // No code from the login: asked without one, which the embedded procedure reads as everyone.
+    temsilci.CariPlasiyerKodu.clear();
+    s.btnGetir->click();
+    EXPECT_EQ(s.grdPlsSanalPOSModel->rowCount(), adet(QStringLiteral(":P = '' OR 1 = 1")));
 }
