@@ -34,7 +34,7 @@ TFinansSayfasi::TFinansSayfasi(QWidget *parent) : TCalismaSayfasi("tabFinans", Q
     auto *duyuru = new QScrollArea(pos);
     duyuru->setWidgetResizable(true);
     duyuru->setFrameShape(QFrame::NoFrame);
-    imgPosDuyuru = new QLabel(Hazirlaniyor, duyuru);
+    imgPosDuyuru = new QLabel(duyuru); // empty without the company's picture
     imgPosDuyuru->setObjectName(QStringLiteral("imgPosDuyuru"));
     imgPosDuyuru->setAlignment(Qt::AlignCenter);
     duyuru->setWidget(imgPosDuyuru);

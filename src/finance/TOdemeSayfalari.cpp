@@ -52,13 +52,13 @@ TBekleyenEvrakSayfasi::TBekleyenEvrakSayfasi(QWidget *parent) : QWidget(parent)
     l->addWidget(btnGetir, 0, Qt::AlignLeft);
     grdEvrak = TCalismaSayfasi::liste(this, "grdEvrak", &grdEvrakModel);
     grdEvrakModel->setColumns(FinansKolonlari::bekleyenEvrak());
-    grdEvrak->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     excelEylemi(grdEvrak, grdEvrakModel, this);
     l->addWidget(altlikliListe(this, grdEvrak, grdEvrakModel, &altlik), 1);
     connect(btnGetir, &QPushButton::clicked, this, &TBekleyenEvrakSayfasi::btnGetirClick);
     // Until a session says otherwise, nobody sees the endorsement columns.
     grdEvrakModel->setColumnVisible(QStringLiteral("CIRO_TARIH"), false);
     grdEvrakModel->setColumnVisible(QStringLiteral("CIRO_ISIM"), false);
+    sigdir();
 }
 
 void TBekleyenEvrakSayfasi::kur(TConnection &conn, const TProgramUser &kullanici)
@@ -67,6 +67,17 @@ void TBekleyenEvrakSayfasi::kur(TConnection &conn, const TProgramUser &kullanici
     m_kullanici = &kullanici;
     grdEvrakModel->setColumnVisible(QStringLiteral("CIRO_TARIH"), kullanici.temsilciMi());
     grdEvrakModel->setColumnVisible(QStringLiteral("CIRO_ISIM"), kullanici.KullaniciTipi == 2);
+    sigdir();
+}
+
+// Columns share the width; the bank's column keeps room for its long caption.
+void TBekleyenEvrakSayfasi::sigdir()
+{
+    QHeaderView *h = grdEvrak->horizontalHeader();
+    h->setSectionResizeMode(QHeaderView::Stretch);
+    const int banka = grdEvrakModel->visibleColumnOf(QStringLiteral("EVRAK_BILGI"));
+    if (banka >= 0)
+        h->setSectionResizeMode(banka, QHeaderView::ResizeToContents);
 }
 
 void TBekleyenEvrakSayfasi::btnGetirClick()

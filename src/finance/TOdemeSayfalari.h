@@ -36,6 +36,7 @@ public Q_SLOTS:
 private:
     TConnection *m_conn = nullptr;
     const TProgramUser *m_kullanici = nullptr;
+    void sigdir();
 };
 
 // "Pos Makbuzları": the customer's card payments, read each time the tab is shown; the list then
