@@ -19,6 +19,7 @@
 #include "companydb/AramaMotoru.h"
 #include "companydb/CompanyDb.h"
 #include "companydb/DemoVeriTablolar.h"
+#include "companydb/DemoVeriTahsilat.h"
 #include "companydb/GomuluErp.h"
 #include "server/DbError.h"
 #include "server/Saat.h"
@@ -1220,6 +1221,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         sepetVerileriniYaz(db, cariler, plasiyerler, tarih);
         siparisleriYaz(db, cariler, tarih);
         CompanyDb::katalogVerileriniYaz(db);
+        tahsilatDemoVerileriniYaz(conn);
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();
     }

@@ -66,6 +66,7 @@ std::shared_ptr<TEmbeddedProcedures> companyProcedures()
         siparisProsedurleriniKaydet(*p);
         siparisBakiyeProsedurleriniKaydet(*p);
         katalogProsedurleriniKaydet(*p);
+        tahsilatProsedurleriniKaydet(*p);
         return p;
     }();
     return procs;

@@ -18,3 +18,6 @@ void siparisProsedurleriniKaydet(TEmbeddedProcedures &p);
 void siparisBakiyeProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_MuadilStok, ap_GetStokHareket, ap_KatalogListesi: equivalents, stock movements, catalogues.
 void katalogProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_ZiyaretListesi, ap_CekSenet, ap_BankaMakbuz, ap_SanalPOSOdeme, ap_BABS, ap_BankaBilgileri,
+// ap_BankaBuyukTaksit: collections, visits, payments and documents.
+void tahsilatProsedurleriniKaydet(TEmbeddedProcedures &p);

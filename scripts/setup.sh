@@ -13,6 +13,7 @@ PACKAGES=(
   qtkeychain-qt6-dev libsecret-1-0 gnome-keyring dbus
   qt6-translations-l10n
   qt6-multimedia-dev
+  qt6-webengine-dev
 )
 
 missing=()

@@ -3,6 +3,8 @@
 #include "analyses/RaporKolonlari.h"
 #include "basket/TTakipKontrolSayfasi.h"
 #include "catalogue/TAramaSorgulamaSayfasi.h"
+#include "finance/TOdemeSayfalari.h"
+#include "finance/TTahsilatListesiSayfasi.h"
 
 #include <QTabWidget>
 #include <QTableView>
@@ -26,16 +28,20 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(QWidget *parent) : TCalismaSayfasi("tabPlasiy
         t->addTab(hazirlaniyorSayfasi(b, t), b);
     tabAramaSorgulama = new TAramaSorgulamaSayfasi(t);
     t->addTab(tabAramaSorgulama, AramaSorgulama);
-    for (const QString &b : {QStringLiteral("Tahsilat Listesi"), QStringLiteral("Bölge Yaşlandırma Listesi")})
+    tabTahsil = new TTahsilatListesiSayfasi(t);
+    t->addTab(tabTahsil, TTahsilatListesiSayfasi::Baslik);
+    for (const QString &b : {QStringLiteral("Bölge Yaşlandırma Listesi")})
         t->addTab(hazirlaniyorSayfasi(b, t), b);
     tabMusteriSiparisBakiye = new TMusteriSiparisBakiyeSayfasi(t);
     t->addTab(tabMusteriSiparisBakiye, QStringLiteral("Müşteri Sipariş Bakiyeleri"));
     tabTakipKontrol = new TTakipKontrolSayfasi(t);
     t->addTab(tabTakipKontrol, TakipKontrol);
-    grdPlsSanalPOSView = liste(t, "grdPlsSanalPOSView", &grdPlsSanalPOSModel);
+    tabPlsSanalPos = new TSanalPosRaporuSayfasi(t);
+    grdPlsSanalPOSView = tabPlsSanalPos->grdPlsSanalPOSView;
+    grdPlsSanalPOSModel = tabPlsSanalPos->grdPlsSanalPOSModel;
     grdPlsSanalPOSModel->setColumns(sanalPosKolonlari());
     grdPlsSanalPOSModel->applyWidths(grdPlsSanalPOSView);
-    t->addTab(grdPlsSanalPOSView, SanalPosRaporu);
+    t->addTab(tabPlsSanalPos, SanalPosRaporu);
     t->addTab(hazirlaniyorSayfasi(QStringLiteral("Online Müşteri"), t), QStringLiteral("Online Müşteri"));
     yerlesim->addWidget(t, 1);
 }

@@ -5,6 +5,8 @@ class TAramaSorgulamaSayfasi;
 class TGridModel;
 class TTakipKontrolSayfasi;
 class TMusteriSiparisBakiyeSayfasi;
+class TSanalPosRaporuSayfasi;
+class TTahsilatListesiSayfasi;
 
 // The representatives' page (tabPlasiyer): their analyses, commission, collections and visits,
 // regional aging, customer order balances, the watch-list control, the card-payment report and
@@ -23,6 +25,8 @@ public:
     TAramaSorgulamaSayfasi *tabAramaSorgulama = nullptr; // the customers' logged searches
     TTakipKontrolSayfasi *tabTakipKontrol = nullptr;     // every customer's watch list
     TMusteriSiparisBakiyeSayfasi *tabMusteriSiparisBakiye = nullptr; // "Müşteri Sipariş Bakiyeleri"
+    TTahsilatListesiSayfasi *tabTahsil = nullptr;        // visits and collections
+    TSanalPosRaporuSayfasi *tabPlsSanalPos = nullptr;    // card payments of the customers
 
     QTableView *grdPrimView = nullptr;          // the representative's commission
     TGridModel *grdPrimModel = nullptr;

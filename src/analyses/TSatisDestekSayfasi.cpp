@@ -3,6 +3,7 @@
 #include "analyses/TSiparisOnaySayfasi.h"
 #include "orders/TSiparisBakiyeIslemSayfasi.h"
 #include "catalogue/TIslemlerSayfasi.h"
+#include "finance/TOdemeSayfalari.h"
 #include "server/Query.h"
 
 #include <QComboBox>
@@ -61,7 +62,8 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     cmbPlasiyer = plasiyerSecimi(marka, "cmbPlasiyer");
     t->addTab(marka, MarkaSatis);
 
-    t->addTab(hazirlaniyorSayfasi(QStringLiteral("BA - BS"), t), QStringLiteral("BA - BS"));
+    tabBABS = new TBabsSayfasi(true, t);
+    t->addTab(tabBABS, QStringLiteral("BA - BS"));
     // "İşlemler": the order windows above the catalogue's maintenance windows.
     auto *islemler = new QWidget(t);
     auto *islemYerlesimi = new QVBoxLayout(islemler);

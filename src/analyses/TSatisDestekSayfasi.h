@@ -8,6 +8,7 @@ class TSiparisOnaySayfasi;
 class TSiparisBakiyeIslemSayfasi;
 class TSiparisIslemleriSayfasi;
 class TIslemlerSayfasi;
+class TBabsSayfasi;
 
 // The office users' sales-support page (tabSatisDestek): order approval, order balance work,
 // shipping lists, company-wide commission and brand analysis, critical stock, BA/BS and the
@@ -28,6 +29,7 @@ public:
     TSiparisBakiyeIslemSayfasi *tabSiparisBakiyeIslem = nullptr; // "Sipariş Bakiye İşlemleri"
     TSiparisIslemleriSayfasi *tabSiparisIslemleri = nullptr;      // "İşlemler": waybill, line closing
     TIslemlerSayfasi *tabIslemler = nullptr; // "İşlemler": group maintenance, word corrections
+    TBabsSayfasi *tabBABS = nullptr; // "BA - BS" of every customer
     QComboBox *cmbPlsPrim = nullptr;       // representative of the company-wide commission
     QComboBox *cmbPlasiyer = nullptr;      // representative of the company-wide brand analysis
     QTableView *grdPlsPrimView = nullptr;

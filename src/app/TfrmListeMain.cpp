@@ -49,6 +49,9 @@
 #include "common/Yardimci.h"
 #include "content/TKampanyaSayfasi.h"
 #include "content/TWebSayfasi.h"
+#include "common/TTarayici.h"
+#include "app/OdemeBaglantilari.h"
+#include "finance/TTaksitBandi.h"
 #include "finance/TFinansSayfasi.h"
 #include "orders/TSiparisSayfasi.h"
 #include "server/Query.h"
@@ -241,6 +244,8 @@ void TfrmListeMain::olustur()
     pnlFooter = new TAltBant(orta);
     pnlFooter->setVisible(false);
     dikeyYer->addWidget(pnlFooter);
+    pnlBanka = new TTaksitBandi(orta);
+    dikeyYer->addWidget(pnlBanka, 0, Qt::AlignLeft);
 
     m_durum = std::make_unique<TDurumCubugu>(statusBar());
     std::copy(std::begin(m_durum->panel), std::end(m_durum->panel), std::begin(stbPanel));
@@ -371,6 +376,7 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
     }
     haklariUygula();
     sirketAyarlariniOku();
+    odemeSayfalariniBagla(*this, m_dm->dbSirket(), *m_ayarlar, *m_kullanici);
     tabArama->grdAramaModel->setMuadilVarYok(m_ayarlar->MuadilVarYok);
     Q_EMIT b.aramaGridiHazirlansin();
     tabSatisDestek->plasiyerleriDoldur(m_dm->dbSirket());
@@ -382,7 +388,8 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
     Q_EMIT b.vadeKontroluIstendi();
     tmrReklam->start();
     tmrReklam2->start();
-    // The cache of the search page's hidden browser would be cleared here; there is no browser yet.
+    // The embedded browser's cache, cleared once per start in the background.
+    TTarayici::onbellekTemizlemeyiBaslat();
     setWindowTitle(m_ayarlar->Company);
     kilitUyarilari();
     // The announcement was made above; only the keep-alive starts here.

@@ -41,6 +41,7 @@ class TSiparisSayfasi;
 class TTemsilciKutusu;
 class TStok;
 class TStokSayfasi;
+class TTaksitBandi;
 class TWebSayfasi;
 
 // The application's main window: toolbar of page buttons, the work area with the pages of the
@@ -148,6 +149,7 @@ public:
     TWebSayfasi *tabOemWeb = nullptr;
 
     TAltBant *pnlFooter = nullptr;
+    TTaksitBandi *pnlBanka = nullptr; // banks' instalment offers (one profile)
 
     // Status bar: 0 customer code, 1 name, 2 terminal, 3 price condition, 4 telephone, 5 PRG_BILGI.
     TDurumPaneli *stbPanel[6] = {};

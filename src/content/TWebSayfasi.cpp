@@ -1,24 +1,26 @@
 #include "content/TWebSayfasi.h"
-#include "common/Etkilesim.h"
+#include "common/TTarayici.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 TWebSayfasi::TWebSayfasi(const char *ad, const QString &baslik, QWidget *parent) : TCalismaSayfasi(ad, baslik, parent)
 {
-    yerlesim->addStretch(2);
+    auto *ust = new QHBoxLayout;
+    btnYenile = new QPushButton(QStringLiteral("Sayfayı Yenile"), this);
+    btnYenile->setObjectName(QStringLiteral("btnYenile"));
+    ust->addWidget(btnYenile);
     lblAdres = new QLabel(this);
     lblAdres->setObjectName(QStringLiteral("lblAdres"));
-    lblAdres->setAlignment(Qt::AlignCenter);
     lblAdres->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    yerlesim->addWidget(lblAdres);
-    btnAc = new QPushButton(QStringLiteral("Tarayıcıda Aç"), this);
-    btnAc->setObjectName(QStringLiteral("btnAc"));
-    btnAc->setMinimumWidth(160);
-    yerlesim->addWidget(btnAc, 0, Qt::AlignHCenter);
-    yerlesim->addStretch(3);
-    connect(btnAc, &QPushButton::clicked, this, &TWebSayfasi::ac);
+    ust->addWidget(lblAdres, 1);
+    yerlesim->addLayout(ust);
+    tarayici = new TTarayici(this);
+    yerlesim->addWidget(tarayici, 1);
+    connect(btnYenile, &QPushButton::clicked, tarayici, &TTarayici::yenile);
     setAdres(QString());
 }
 
@@ -26,11 +28,19 @@ void TWebSayfasi::setAdres(const QString &adres)
 {
     m_adres = adres.trimmed();
     lblAdres->setText(m_adres.isEmpty() ? QStringLiteral("Sayfa adresi tanımlı değil.") : m_adres);
-    btnAc->setEnabled(!m_adres.isEmpty());
+    btnYenile->setEnabled(!m_adres.isEmpty());
 }
 
 void TWebSayfasi::ac()
 {
-    if (!m_adres.isEmpty())
-        TEtkilesim::aktif().adresAc(m_adres);
+    if (m_gezildi || m_adres.isEmpty())
+        return;
+    m_gezildi = true;
+    tarayici->ac(QUrl::fromUserInput(m_adres));
+}
+
+void TWebSayfasi::showEvent(QShowEvent *e)
+{
+    TCalismaSayfasi::showEvent(e);
+    ac();
 }

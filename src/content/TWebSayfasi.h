@@ -2,10 +2,11 @@
 #include "catalogue/TCalismaSayfasi.h"
 
 class QPushButton;
+class TTarayici;
 
-// A page that stands for a web page (the external catalogue tabTeccat, the OEM prices tabOemWeb).
-// Until the window has a browser of its own, it shows the address and opens it with the
-// system's browser through the interaction interface.
+// A page that shows a web page in the embedded browser (the external catalogue tabTeccat, the
+// OEM prices tabOemWeb). The first showing navigates to the address; later showings leave the
+// page as it is, "Sayfayı Yenile" reloads it. The browser's menu opens it in the system browser.
 class TWebSayfasi : public TCalismaSayfasi
 {
     Q_OBJECT
@@ -14,14 +15,21 @@ public:
 
     void setAdres(const QString &adres);
     QString adres() const { return m_adres; }
+    // Whether the page has navigated once in this session.
+    bool gezildi() const { return m_gezildi; }
 
     QLabel *lblAdres = nullptr;
-    QPushButton *btnAc = nullptr;
+    QPushButton *btnYenile = nullptr; // "Sayfayı Yenile"
+    TTarayici *tarayici = nullptr;
 
 public Q_SLOTS:
-    // Opens the address; nothing without one.
+    // Navigates to the address the first time; later calls leave the page. Nothing without one.
     void ac();
+
+protected:
+    void showEvent(QShowEvent *e) override;
 
 private:
     QString m_adres;
+    bool m_gezildi = false;
 };

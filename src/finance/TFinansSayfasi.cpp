@@ -1,4 +1,6 @@
 #include "finance/TFinansSayfasi.h"
+#include "finance/TOdemeSayfalari.h"
+#include "finance/TSanalPosIslemSayfasi.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -16,7 +18,8 @@ const QString TFinansSayfasi::PosMakbuzlari = QStringLiteral("Pos Makbuzları");
 
 TFinansSayfasi::TFinansSayfasi(QWidget *parent) : TCalismaSayfasi("tabFinans", QStringLiteral("Finans"), parent)
 {
-    QTabWidget *t = altSayfalarOlustur("pgcFinans", {CariHareket, BekleyenEvrak});
+    QTabWidget *t = altSayfalarOlustur("pgcFinans", {CariHareket});
+    t->addTab(tabBekleyenEvrak = new TBekleyenEvrakSayfasi(t), BekleyenEvrak);
 
     // Aging is started from the account movements.
     if (auto *l = qobject_cast<QVBoxLayout *>(altSayfa(CariHareket)->layout())) {
@@ -31,16 +34,16 @@ TFinansSayfasi::TFinansSayfasi(QWidget *parent) : TCalismaSayfasi("tabFinans", Q
     auto *duyuru = new QScrollArea(pos);
     duyuru->setWidgetResizable(true);
     duyuru->setFrameShape(QFrame::NoFrame);
-    imgPosDuyuru = new QLabel(Hazirlaniyor, duyuru);
+    imgPosDuyuru = new QLabel(duyuru); // empty without the company's picture
     imgPosDuyuru->setObjectName(QStringLiteral("imgPosDuyuru"));
     imgPosDuyuru->setAlignment(Qt::AlignCenter);
     duyuru->setWidget(imgPosDuyuru);
     pos->addTab(duyuru, SanalPosDuyuru);
-    pos->addTab(hazirlaniyorSayfasi(SanalPosIslem, pos), SanalPosIslem);
-    pos->addTab(hazirlaniyorSayfasi(PosMakbuzlari, pos), PosMakbuzlari);
+    pos->addTab(tabSanalPosIslem = new TSanalPosIslemSayfasi(pos), SanalPosIslem);
+    pos->addTab(tabPosMakbuz = new TPosMakbuzSayfasi(pos), PosMakbuzlari);
     t->addTab(pos, SanalPos);
-    for (const QString &b : {QStringLiteral("BA / BS"), QStringLiteral("Banka Hesapları")})
-        t->addTab(hazirlaniyorSayfasi(b, t), b);
+    t->addTab(tabBaBs = new TBabsSayfasi(false, t), QStringLiteral("BA / BS"));
+    t->addTab(tabBankaHesaplari = new TBankaHesaplariSayfasi(t), QStringLiteral("Banka Hesapları"));
     yerlesim->addWidget(t, 1);
 }
 

@@ -2,6 +2,11 @@
 #include "catalogue/TCalismaSayfasi.h"
 
 class QPushButton;
+class TBabsSayfasi;
+class TBankaHesaplariSayfasi;
+class TBekleyenEvrakSayfasi;
+class TPosMakbuzSayfasi;
+class TSanalPosIslemSayfasi;
 
 // The finance page (tabFinans): account movements, pending documents, virtual POS with its
 // announcement, payments and receipts, BA/BS and the bank accounts.
@@ -20,6 +25,11 @@ public:
 
     QPushButton *btnYaslandirma = nullptr; // "Yaşlandırma Hesapla"
     QLabel *imgPosDuyuru = nullptr;        // the company's announcement picture
+    TBekleyenEvrakSayfasi *tabBekleyenEvrak = nullptr;
+    TSanalPosIslemSayfasi *tabSanalPosIslem = nullptr;
+    TPosMakbuzSayfasi *tabPosMakbuz = nullptr;
+    TBabsSayfasi *tabBaBs = nullptr;
+    TBankaHesaplariSayfasi *tabBankaHesaplari = nullptr;
 
     // The announcement picture of "Sanal Pos Duyuru" (PNG); false when it cannot be read.
     bool setPosResmi(const QByteArray &png);

@@ -66,7 +66,7 @@ TProperties::TProperties(const QString &iniDosyasi) : m_ini(AyarDosyasiYolu(iniD
     namespace k = ayaranahtari;
     const auto kayit = bolumOku(m_ini, k::Baglanti,
                                 {k::ProgramKey, k::UserName, k::Password, k::DataBase, k::EmailPass, k::CompanyWeb,
-                                 k::AliasHost});
+                                 k::AliasHost, k::PosKey});
     // The key file wins; a settings file from before it still carries the key itself.
     std::optional<QString> anahtar;
     try {
@@ -80,6 +80,7 @@ TProperties::TProperties(const QString &iniDosyasi) : m_ini(AyarDosyasiYolu(iniD
     m_password = kayit.value(k::Password);
     m_database = kayit.value(k::DataBase);
     m_emailPass = kayit.value(k::EmailPass);
+    m_posKey = kayit.value(k::PosKey);
     CompanyWeb = kayit.value(k::CompanyWeb).trimmed();
     istemciTakmaAdiYaz(kayit.value(k::AliasHost));
 }
@@ -136,6 +137,11 @@ QString TProperties::DataBase() const
 QString TProperties::EmailPass() const
 {
     return cozulmus(m_emailPass).value_or(QString());
+}
+
+QString TProperties::POSKEY() const
+{
+    return cozulmus(m_posKey).value_or(QString());
 }
 
 void TProperties::setLocalConnection(bool local)

@@ -21,6 +21,8 @@ inline const QString UserName = QStringLiteral("UserName");
 inline const QString Password = QStringLiteral("Password");
 inline const QString DataBase = QStringLiteral("DataBase");
 inline const QString EmailPass = QStringLiteral("EmailPass");
+// Access key of the virtual-POS payment page, enciphered like the passwords.
+inline const QString PosKey = QStringLiteral("PosKey");
 inline const QString CompanyWeb = QStringLiteral("CompanyWeb");
 inline const QString AliasHost = QStringLiteral("AliasHost");
 // Installation settings of the terminal, plain.
@@ -63,8 +65,9 @@ public:
     QString DataBase() const;
     QString EmailPass() const;
     QString ProgramKey() const { return m_programKey; }
-    // The virtual-POS page's key is the program key.
-    QString POSKEY() const { return m_programKey; }
+    // Access key of the virtual-POS payment page: the installation's PosKey, deciphered; empty
+    // when missing or undecipherable. It goes into the payment page's address and nowhere else.
+    QString POSKEY() const;
 
     bool LocalConnection() const { return m_localConnection; }
     // Stores the flag and reads both hosts once, which also derives the cipher key before
@@ -195,5 +198,6 @@ private:
     QString m_password;
     QString m_database;
     QString m_emailPass;
+    QString m_posKey;
     bool m_localConnection = false;
 };

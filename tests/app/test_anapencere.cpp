@@ -197,7 +197,8 @@ TEST_F(AnaPencere, PagesAndTimersFollowTheUserType)
         EXPECT_EQ(frm->tmrSiparisOnay->isActive(), d.satisDestek);
         // The order alert sound is loaded for office users only.
         EXPECT_EQ(frm->siparisSesi().startsWith("RIFF"), d.satisDestek);
-        for (QAction *gizli : {frm->btnKampanya, frm->btnOemFiyatlar, frm->btnSanalPos})
+        // "Sanal Pos" follows SANALPOS_ISACTIVE (test_tahsilat_anapencere).
+        for (QAction *gizli : {frm->btnKampanya, frm->btnOemFiyatlar})
             EXPECT_FALSE(gizli->isVisible()) << gizli->objectName().toStdString();
         // Menu items by session: the search export for office users like the basket's, the
         // order-balance items and "Sipariş İşlemleri" for representatives.

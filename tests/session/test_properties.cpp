@@ -133,10 +133,12 @@ TEST_F(PropertiesTest, ConnectionSettingsFromTheDecipheredValues)
     sifreliYaz(k::Password, QStringLiteral("Gizli;Şifre}"));
     sifreliYaz(k::DataBase, QStringLiteral("FIRMA2024"));
     sifreliYaz(k::EmailPass, QStringLiteral("posta-şifresi"));
+    sifreliYaz(k::PosKey, QStringLiteral("K7X2M9Q4W1E8R5T3Y6U"));
     duzYaz(k::Baglanti, k::CompanyWeb, QStringLiteral("https://www.firma.com.tr"));
     const TProperties p(ini);
     EXPECT_EQ(p.ProgramKey(), kAnahtar);
-    EXPECT_EQ(p.POSKEY(), kAnahtar);
+    // The payment page's key is a setting of its own, not the program key.
+    EXPECT_EQ(p.POSKEY(), QStringLiteral("K7X2M9Q4W1E8R5T3Y6U"));
     EXPECT_EQ(p.UserName(), QStringLiteral("velunor"));
     EXPECT_EQ(p.Password(), QStringLiteral("Gizli;Şifre}"));
     EXPECT_EQ(p.DataBase(), QStringLiteral("FIRMA2024"));

@@ -81,6 +81,7 @@ protected:
 TEST_F(KurulumTest, FullInstallationIsReadBackAndNoSecretIsInTheClear)
 {
     const QString sifreDosyasi = dosya("sifre.txt", QByteArray("Çok$Gizli;Şifre\r\nikinci satır yok sayılır\n"));
+    const QString posDosyasi = dosya("pos.txt", QByteArray("K7X2M9Q4W1E8R5T3Y6U\n"));
     const TSonuc s = calistir({QStringLiteral("--host"), QStringLiteral("sql.firma.com.tr"),
                                QStringLiteral("--host-local"), QStringLiteral("10.1.2.3"),
                                QStringLiteral("--port"), QStringLiteral("2433"),
@@ -88,6 +89,7 @@ TEST_F(KurulumTest, FullInstallationIsReadBackAndNoSecretIsInTheClear)
                                QStringLiteral("--password-file"), sifreDosyasi,
                                QStringLiteral("--database"), QStringLiteral("FIRMA_VERI"),
                                QStringLiteral("--mail-password-file"), QStringLiteral("-"),
+                               QStringLiteral("--pos-key-file"), posDosyasi,
                                QStringLiteral("--login-mode"), QStringLiteral("0"),
                                QStringLiteral("--terminal"), QStringLiteral("4"),
                                QStringLiteral("--user-code"), QStringLiteral("P017"),
@@ -111,6 +113,7 @@ TEST_F(KurulumTest, FullInstallationIsReadBackAndNoSecretIsInTheClear)
     EXPECT_EQ(p.Password(), QStringLiteral("Çok$Gizli;Şifre"));
     EXPECT_EQ(p.DataBase(), QStringLiteral("FIRMA_VERI"));
     EXPECT_EQ(p.EmailPass(), QStringLiteral("posta-ŞİFRESİ"));
+    EXPECT_EQ(p.POSKEY(), QStringLiteral("K7X2M9Q4W1E8R5T3Y6U"));
     EXPECT_EQ(p.CompanyWeb, QStringLiteral("https://www.firma.com.tr"));
     EXPECT_EQ(p.GirisSekli(), 0);
     EXPECT_EQ(p.TerminalNo(), 4);
@@ -131,7 +134,8 @@ TEST_F(KurulumTest, FullInstallationIsReadBackAndNoSecretIsInTheClear)
     const QString metin = QString::fromUtf8(icerik);
     for (const QString &gizli : {QStringLiteral("Çok$Gizli;Şifre"), QStringLiteral("posta-ŞİFRESİ"),
                                  QStringLiteral("velunor_kullanici"), QStringLiteral("FIRMA_VERI"),
-                                 QStringLiteral("sql.firma.com.tr"), QStringLiteral("10.1.2.3"), QStringLiteral("2433")}) {
+                                 QStringLiteral("sql.firma.com.tr"), QStringLiteral("10.1.2.3"), QStringLiteral("2433"),
+                                 QStringLiteral("K7X2M9Q4W1E8R5T3Y6U")}) {
         EXPECT_FALSE(metin.contains(gizli)) << gizli.toStdString();
         EXPECT_FALSE(icerik.contains(gizli.toUtf8().toBase64(QByteArray::OmitTrailingEquals)))
             << gizli.toStdString();

@@ -70,6 +70,7 @@ const TSecenek kSecenekler[] = {
     {"password-file", "DOSYA", "Veritabanı şifresini içeren dosya; '-' standart girdi"},
     {"database", "AD", "Veritabanı adı"},
     {"mail-password-file", "DOSYA", "Hata raporu e-posta kutusunun şifresini içeren dosya; '-' standart girdi"},
+    {"pos-key-file", "DOSYA", "Sanal POS ödeme sayfasının erişim anahtarını içeren dosya; '-' standart girdi"},
     {"company-web", "ADRES", "Firmanın web adresi"},
     {"alias-host", "ADRES", "İstemci ağ takma adı için firma sunucusunun adresi (yalnız Windows)"},
     {"mail-server", "ADRES", "Hata raporlarının gönderildiği e-posta sunucusu (SMTP)"},
@@ -352,6 +353,10 @@ int calistir(const QStringList &args)
                        sifreOku(secenek.value(QStringLiteral("mail-password-file")),
                                 QStringLiteral("E-posta şifresi: ")));
 
+    if (secenek.contains(QStringLiteral("pos-key-file")))
+        sifreli.insert(anahtarYolu(k::Baglanti, k::PosKey),
+                       sifreOku(secenek.value(QStringLiteral("pos-key-file")), QStringLiteral("Sanal POS anahtarı: ")));
+
     // The key's old place is the settings file itself; it moves to the key file on this run.
     const QString anahtarKaydi = anahtarYolu(k::Baglanti, k::ProgramKey);
     const QString anahtarDosyasi = k::programAnahtariDosyasi(ini);
@@ -375,7 +380,7 @@ int calistir(const QStringList &args)
 
     // Every enciphered value stays readable: under a new key the stored ones are re-enciphered.
     const QStringList sifreliAnahtarlar = {k::Host, k::HostLocal, k::Port, k::UserName,
-                                           k::Password, k::DataBase, k::EmailPass};
+                                           k::Password, k::DataBase, k::EmailPass, k::PosKey};
     bool yenidenSifrelendi = false;
     QStringList cozulemeyenler;
     for (const QString &a : sifreliAnahtarlar) {

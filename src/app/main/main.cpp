@@ -20,6 +20,7 @@
 #include "app/metinler.h"
 #include "common/HataYonetimi.h"
 #include "common/THataIsleyici.h"
+#include "common/TTarayici.h"
 #include "common/Pencere.h"
 #include "common/Yardimci.h"
 #include "server/Connection.h"
@@ -42,6 +43,7 @@ constexpr int EkranGoruntusuBekleme = 1500;
 
 int main(int argc, char **argv)
 {
+    TTarayici::uygulamaOncesiHazirla();
     TUygulama app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velunor"));
     QApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION_STRING));

@@ -1,0 +1,62 @@
+#pragma once
+#include <QUrl>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QWebEngineView;
+class QWebEngineProfile;
+class TTarayiciSayfasi;
+
+// The program's one embedded web browser (Qt WebEngine). The engine is started only when a
+// browser first navigates, so a session that never opens a web page pays nothing for it.
+//
+// Every browser: JavaScript on, plug-ins off, new windows refused (the attempt is cancelled and
+// reported through yeniPencereEngellendi), script messages swallowed. A failed navigation shows
+// no message of ours; the page shows the engine's own error text. Certificate errors are not
+// overridden: a page with a bad certificate does not load. The context menu carries "Geri",
+// "İleri", "Yenile" and "Sistem Tarayıcısında Aç" (the address through the interaction interface).
+class TTarayici : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TTarayici(QWidget *parent = nullptr);
+    ~TTarayici() override;
+
+    // Navigates with the floating-point exceptions masked (the engine's code expects them off).
+    void ac(const QUrl &adres);
+    // Reloads the current page; navigates to the last address when nothing was loaded yet.
+    void yenile();
+    // The address shown (the last asked for until the engine answers).
+    QUrl adres() const;
+    // Whether this browser has started its engine view.
+    bool olusturuldu() const { return m_gorunum != nullptr; }
+    // The engine view, created on the first call.
+    QWebEngineView *gorunum();
+
+    // "Sistem Tarayıcısında Aç": the current address with the system's browser.
+    QAction *actSistemTarayicisi = nullptr;
+    QAction *actGeri = nullptr;
+    QAction *actIleri = nullptr;
+    QAction *actYenile = nullptr;
+
+    // Call once before the application object exists (the engine shares OpenGL contexts).
+    static void uygulamaOncesiHazirla();
+    // Starts the one-time clearing of the browser cache on a background thread; later calls do
+    // nothing. The first browser waits for it, so the engine never sees a half-removed cache.
+    static void onbellekTemizlemeyiBaslat();
+    // Folder of the engine's HTTP cache (the program's cache folder + "/tarayici").
+    static QString onbellekKlasoru();
+    // Whether any browser started the engine in this process.
+    static bool motorBasladi();
+
+Q_SIGNALS:
+    void yuklendi(bool basarili);
+    void yeniPencereEngellendi(const QUrl &istenen);
+
+private:
+    QWebEngineView *m_gorunum = nullptr;
+    TTarayiciSayfasi *m_sayfa = nullptr;
+    QUrl m_adres;
+    void menuGoster(const QPoint &yer);
+};
