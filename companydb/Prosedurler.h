@@ -13,3 +13,6 @@ void aramaProsedurleriniKaydet(TEmbeddedProcedures &p);
 void sepetProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_Siparis, ap_SiparisDetay, ap_BekleyenSiparis: the order lists of the orders page and the office.
 void siparisProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_CariHareket, ap_OncekiSeneCariHareket, ap_OncekiSeneCariToplam, ap_VadeKontrolSistemi,
+// ap_BolgeYaslandirmaListesi: account movements, overdue amount and the regional aging list.
+void cariProsedurleriniKaydet(TEmbeddedProcedures &p);
