@@ -364,6 +364,7 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
     }
     haklariUygula();
     sirketAyarlariniOku();
+    cariKur();
     tabArama->grdAramaModel->setMuadilVarYok(m_ayarlar->MuadilVarYok);
     Q_EMIT b.aramaGridiHazirlansin();
     tabSatisDestek->plasiyerleriDoldur(m_dm->dbSirket());

@@ -1,4 +1,5 @@
 #include "finance/TFinansSayfasi.h"
+#include "finance/TCariHareketSayfasi.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -18,13 +19,12 @@ TFinansSayfasi::TFinansSayfasi(QWidget *parent) : TCalismaSayfasi("tabFinans", Q
 {
     QTabWidget *t = altSayfalarOlustur("pgcFinans", {CariHareket, BekleyenEvrak});
 
-    // Aging is started from the account movements.
-    if (auto *l = qobject_cast<QVBoxLayout *>(altSayfa(CariHareket)->layout())) {
-        btnYaslandirma = new QPushButton(QStringLiteral("Yaşlandırma Hesapla"), altSayfa(CariHareket));
-        btnYaslandirma->setObjectName(QStringLiteral("btnYaslandirma"));
-        btnYaslandirma->setEnabled(false);
-        l->insertWidget(0, btnYaslandirma, 0, Qt::AlignLeft);
-    }
+    // The statement replaces its placeholder; its aging button is the page's.
+    tabCariHareket = new TCariHareketSayfasi(t);
+    delete t->widget(0);
+    t->insertTab(0, tabCariHareket, CariHareket);
+    t->setCurrentIndex(0);
+    btnYaslandirma = tabCariHareket->btnYaslandirma;
 
     auto *pos = new QTabWidget(t);
     pos->setObjectName(QStringLiteral("pgcSanalPos"));

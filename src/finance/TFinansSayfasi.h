@@ -2,6 +2,7 @@
 #include "catalogue/TCalismaSayfasi.h"
 
 class QPushButton;
+class TCariHareketSayfasi;
 
 // The finance page (tabFinans): account movements, pending documents, virtual POS with its
 // announcement, payments and receipts, BA/BS and the bank accounts.
@@ -18,6 +19,7 @@ public:
     static const QString SanalPosIslem;   // "Sanal Pos İşlem"
     static const QString PosMakbuzlari;   // "Pos Makbuzları"
 
+    TCariHareketSayfasi *tabCariHareket = nullptr;
     QPushButton *btnYaslandirma = nullptr; // "Yaşlandırma Hesapla"
     QLabel *imgPosDuyuru = nullptr;        // the company's announcement picture
 
