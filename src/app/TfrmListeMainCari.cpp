@@ -16,6 +16,7 @@
 #include "session/TProperties.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 
 void TfrmListeMain::cariKur()
@@ -50,10 +51,10 @@ void TfrmListeMain::cariKur()
 
     TBildirim &b = TBildirim::ornek();
     // A dealer's password before the finance pages; without a connection the gate stays shut.
-    b.finansSifresiIstegi = [this] {
-        if (!m_dm)
+    b.finansSifresiIstegi = [pencere = QPointer<TfrmListeMain>(this)] {
+        if (!pencere || !pencere->m_dm)
             return false;
-        TfrmNetsisSifre frm(m_dm->dbSirket(), *m_kullanici, this);
+        TfrmNetsisSifre frm(pencere->m_dm->dbSirket(), *pencere->m_kullanici, pencere);
         return frm.exec() == QDialog::Accepted;
     };
     if (property("cariBaglandi").toBool())
