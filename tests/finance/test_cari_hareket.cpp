@@ -6,6 +6,7 @@
 #include "common/KayitliEtkilesim.h"
 #include "common/Rapor.h"
 #include "common/Yardimci.h"
+#include "finance/TBolgeYaslandirmaSayfasi.h"
 #include "finance/TCariHareketSayfasi.h"
 #include "finance/TfrmNetsisSifre.h"
 #include "finance/VadeKontrolu.h"
@@ -321,6 +322,38 @@ TEST(VadeKontrolu, WarnsOnlyAboveTheLimitWithTheExactText)
                                             : QStringList());
         if (d.uyari)
             EXPECT_EQ(kayit.son()->mesajTuru, 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(BolgeYaslandirma, EmptyRepresentativeCodeAsksForEveryRegion)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(demoSirketKopyala(dir.filePath("b.db")));
+    auto db = CompanyDb::openEmbedded(dir.filePath("b.db"));
+    TBolgeYaslandirmaSayfasi sayfa;
+    TProgramUser temsilci;
+    sayfa.btnYenileClick(); // before the login: nothing
+    EXPECT_EQ(sayfa.qryPlasiyerYaslandirma->rowCount(), 0);
+    sayfa.kur(*db, temsilci);
+    sayfa.btnYenileClick();
+    const int hepsi = sayfa.qryPlasiyerYaslandirma->rowCount();
+    EXPECT_EQ(hepsi, openQuery(*db, "SELECT COUNT(*) AS N FROM TB_CARISABIT").asInteger("N"));
+    temsilci.CariPlasiyerKodu = QStringLiteral("P01");
+    sayfa.btnYenileClick();
+    const TRecordSet &rs = sayfa.qryPlasiyerYaslandirma->recordSet();
+    ASSERT_GT(rs.recordCount(), 0);
+    ASSERT_LT(rs.recordCount(), hepsi);
+    // The buckets of a customer in debt add up to his balance.
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        qint64 kovalar = 0;
+        for (int k = 1; k <= 6; ++k)
+            kovalar += Tutar::kurusSayisi(rs.cell(i, rs.fieldIndex(QStringLiteral("S%1").arg(k))).toDouble());
+        EXPECT_EQ(rs.cell(i, rs.fieldIndex("PLASIYER_KODU")).toString(), "P01");
+        EXPECT_EQ(kovalar, std::max<qint64>(0, Tutar::kurusSayisi(rs.cell(i, rs.fieldIndex("BAKIYE")).toDouble())));
     }
 }
 
