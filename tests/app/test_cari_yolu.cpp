@@ -9,6 +9,7 @@
 #include "finance/TfrmNetsisSifre.h"
 #include "server/GridModel.h"
 #include "server/Query.h"
+#include "session/TBildirim.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +81,43 @@ TEST_F(CariYolu, OverdueWarningAtLoginAndBeforeAnOrderOnlyAboveTheLimit)
         EXPECT_EQ(vadeUyarilari().size(), 2 * d.uyari);
         frm->ProgramClose();
     }
+}
+
+TEST_F(CariYolu, TerminalRightsHideTheStatementAndTheAgingButton)
+{
+    const struct
+    {
+        int hareket, yaslandirma;
+    } durumlar[] = {{1, 1}, {0, 1}, {1, 0}};
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(testing::Message() << d.hareket << d.yaslandirma);
+        {
+            auto c = CompanyDb::openExisting(sirket);
+            executeSql(*c, "UPDATE TB_CARIYETKI SET HAREKET_GORME = :H, YASLANDIRMA_GORME = :Y "
+                           "WHERE CARIKOD = '120.01.001' AND TERMINALNO = 1",
+                       {{"H", d.hareket}, {"Y", d.yaslandirma}});
+        }
+        kullanici = TProgramUser();
+        pencere();
+        ASSERT_TRUE(baslat({"120.01.001", 1}));
+        EXPECT_EQ(frm->tabFinans->altSayfaGorunur(TFinansSayfasi::CariHareket), d.hareket == 1);
+        EXPECT_EQ(frm->tabFinans->tabCariHareket->btnYaslandirma->isHidden(), d.yaslandirma == 0);
+        frm->ProgramClose();
+    }
+}
+
+TEST_F(CariYolu, ACustomerChoiceEmptiesTheLoadedStatement)
+{
+    pencere();
+    ASSERT_TRUE(baslat({"120.01.001", 1}));
+    // The customer selection's signal (a representative's new customer).
+    TCariHareketSayfasi *s = frm->tabFinans->tabCariHareket;
+    s->btnCariHesapClick();
+    ASSERT_GT(s->grdCariHareketModel->rowCount(), 0);
+    Q_EMIT TBildirim::ornek().cariHareketTemizlensin();
+    EXPECT_EQ(s->grdCariHareketModel->rowCount(), 0);
+    EXPECT_EQ(s->numBorcToplami->text(), "0,00");
+    EXPECT_FALSE(s->yuklendi());
 }
 
 } // namespace
