@@ -22,6 +22,7 @@
 namespace {
 
 const QString Para = QStringLiteral(",0.00;-,0.00");
+const QString Tarih = QStringLiteral("dd.mm.yyyy");
 
 const QString ToplamSorgusu = QStringLiteral("SELECT case when sum(borc)>0 then sum(borc) else 0 end TBORC "
                                              ",case when sum(alacak)>0 then sum(alacak) else 0 end TALACAK "
@@ -103,9 +104,9 @@ TCariHareketSayfasi::TCariHareketSayfasi(QWidget *parent) : QWidget(parent)
     const Qt::Alignment sag = Qt::AlignRight | Qt::AlignVCenter;
     TGridColumn tur = kolon("HAREKET_TURU", "", 20);
     tur.visible = false;
-    grdCariHareketModel->setColumns({kolon("TARIH", "Tarih", 100), kolon("BELGE_NO", "Belge No", 150),
+    grdCariHareketModel->setColumns({kolon("TARIH", "Tarih", 100, Tarih), kolon("BELGE_NO", "Belge No", 150),
                                      kolon("ACIKLAMA", "Açıklama", 300), kolon("PLASIYER_KODU", "Plasiyer Kodu", 90),
-                                     kolon("VADE_TARIHI", "Vade Tarihi", 100), kolon("BORC", "Borç", 120, Para, sag),
+                                     kolon("VADE_TARIHI", "Vade Tarihi", 100, Tarih), kolon("BORC", "Borç", 120, Para, sag),
                                      kolon("ALACAK", "Alacak", 120, Para, sag), kolon("BAKIYE", "Bakiye", 120, Para, sag),
                                      tur});
     grdCariHareketModel->applyWidths(grdCariHareket);
@@ -122,7 +123,9 @@ TCariHareketSayfasi::TCariHareketSayfasi(QWidget *parent) : QWidget(parent)
     grpBakiye = new QGroupBox(QString(), this);
     grpBakiye->setObjectName(QStringLiteral("grpBakiye"));
     auto *g = new QHBoxLayout(grpBakiye);
+    g->setContentsMargins(6, 2, 6, 4);
     numBakiye = tutarKutusu(grpBakiye, "numBakiye");
+    numBakiye->setMinimumWidth(140);
     g->addWidget(numBakiye);
     alt->addWidget(grpBakiye);
     yer->addLayout(alt);
