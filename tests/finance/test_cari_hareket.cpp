@@ -15,6 +15,7 @@
 #include "server/Bicim.h"
 #include "server/GridModel.h"
 #include "server/Query.h"
+#include "server/Saat.h"
 #include "server/Tutar.h"
 #include "session/TProgramUser.h"
 #include "session/TProperties.h"
@@ -133,6 +134,29 @@ TEST_F(CariHareketDemo, InvoiceRowOpensTheInvoiceWhoseTotalPrintsInWords)
     const QString metin = pdfMetni(pdf).simplified();
     EXPECT_TRUE(metin.contains("YALNIZ : " + AmountInWords(0, genelToplam).left(20))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(numara));
+}
+
+TEST_F(CariHareketDemo, PreviousYearPrintsLastYearsRowsWithItsOwnTotalsAndLeavesTheTabAlone)
+{
+    int gizlendi = 0;
+    sayfa.beklemeGizle = [&] { ++gizlendi; };
+    sayfa.btnCariHesapClick();
+    EXPECT_EQ(gizlendi, 1);
+    const QString borcKutusu = sayfa.numBorcToplami->text();
+    sayfa.btnOncekiSeneClick();
+    ASSERT_EQ(kayit.raporlar.size(), 1);
+    const TRecordSet t = openQuery(*db, "EXEC ap_OncekiSeneCariToplam :CARIKOD", {{"CARIKOD", "120.01.001"}});
+    const double borc = t.cell(0, 0).toDouble(), alacak = t.cell(0, 1).toDouble();
+    const TRapor &r = *kayit.raporlar.first();
+    EXPECT_EQ(r.degisken("ToplamBorc"), TRapor::tirnakla(duzSayi(borc)));
+    EXPECT_EQ(r.degisken("Bakiye"), TRapor::tirnakla(duzSayi(borc - alacak)));
+    const QString pdf = dir.filePath("onceki.pdf");
+    raporPdf(r, pdf);
+    const QString metin = pdfMetni(pdf);
+    EXPECT_TRUE(metin.contains(para(borc)));
+    EXPECT_TRUE(metin.contains(QString::number(Saat::bugun().year() - 1)));
+    // The tab's totals are not touched.
+    EXPECT_EQ(sayfa.numBorcToplami->text(), borcKutusu);
 }
 
 TEST_F(CariHareketDemo, ClearEmptiesTheListAndThePrintLoadsTheNewCustomer)
