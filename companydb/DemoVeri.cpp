@@ -18,6 +18,7 @@
 #include "companydb/DemoVeriKatalog.h"
 #include "companydb/AramaMotoru.h"
 #include "companydb/CompanyDb.h"
+#include "companydb/DemoVeriCari.h"
 #include "companydb/DemoVeriTablolar.h"
 #include "companydb/DemoVeriTahsilat.h"
 #include "companydb/GomuluErp.h"
@@ -1221,6 +1222,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         sepetVerileriniYaz(db, cariler, plasiyerler, tarih);
         siparisleriYaz(db, cariler, tarih);
         CompanyDb::katalogVerileriniYaz(db);
+        DemoVeriCari::cariHareketleriniYaz(db);
         tahsilatDemoVerileriniYaz(conn);
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();

@@ -67,6 +67,7 @@ std::shared_ptr<TEmbeddedProcedures> companyProcedures()
         siparisBakiyeProsedurleriniKaydet(*p);
         katalogProsedurleriniKaydet(*p);
         tahsilatProsedurleriniKaydet(*p);
+        cariProsedurleriniKaydet(*p);
         return p;
     }();
     return procs;

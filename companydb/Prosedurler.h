@@ -21,3 +21,6 @@ void katalogProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_ZiyaretListesi, ap_CekSenet, ap_BankaMakbuz, ap_SanalPOSOdeme, ap_BABS, ap_BankaBilgileri,
 // ap_BankaBuyukTaksit: collections, visits, payments and documents.
 void tahsilatProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_CariHareket, ap_OncekiSeneCariHareket, ap_OncekiSeneCariToplam, ap_VadeKontrolSistemi,
+// ap_BolgeYaslandirmaListesi: account movements, overdue amount and the regional aging list.
+void cariProsedurleriniKaydet(TEmbeddedProcedures &p);

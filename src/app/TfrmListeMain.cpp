@@ -377,6 +377,7 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
     haklariUygula();
     sirketAyarlariniOku();
     odemeSayfalariniBagla(*this, m_dm->dbSirket(), *m_ayarlar, *m_kullanici);
+    cariKur();
     tabArama->grdAramaModel->setMuadilVarYok(m_ayarlar->MuadilVarYok);
     Q_EMIT b.aramaGridiHazirlansin();
     tabSatisDestek->plasiyerleriDoldur(m_dm->dbSirket());

@@ -262,6 +262,8 @@ private:
     void aracCubuklari();
     void FormCreate();
     void basketKur();
+    // The account side: statement, invoice detail, finance password, overdue control, due dates.
+    void cariKur();
     void temaUygula();
     void yerlesimiOku();
     void yerlesimiYaz();

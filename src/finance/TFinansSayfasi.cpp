@@ -1,6 +1,7 @@
 #include "finance/TFinansSayfasi.h"
 #include "finance/TOdemeSayfalari.h"
 #include "finance/TSanalPosIslemSayfasi.h"
+#include "finance/TCariHareketSayfasi.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -21,13 +22,12 @@ TFinansSayfasi::TFinansSayfasi(QWidget *parent) : TCalismaSayfasi("tabFinans", Q
     QTabWidget *t = altSayfalarOlustur("pgcFinans", {CariHareket});
     t->addTab(tabBekleyenEvrak = new TBekleyenEvrakSayfasi(t), BekleyenEvrak);
 
-    // Aging is started from the account movements.
-    if (auto *l = qobject_cast<QVBoxLayout *>(altSayfa(CariHareket)->layout())) {
-        btnYaslandirma = new QPushButton(QStringLiteral("Yaşlandırma Hesapla"), altSayfa(CariHareket));
-        btnYaslandirma->setObjectName(QStringLiteral("btnYaslandirma"));
-        btnYaslandirma->setEnabled(false);
-        l->insertWidget(0, btnYaslandirma, 0, Qt::AlignLeft);
-    }
+    // The statement replaces its placeholder; its aging button is the page's.
+    tabCariHareket = new TCariHareketSayfasi(t);
+    delete t->widget(0);
+    t->insertTab(0, tabCariHareket, CariHareket);
+    t->setCurrentIndex(0);
+    btnYaslandirma = tabCariHareket->btnYaslandirma;
 
     auto *pos = new QTabWidget(t);
     pos->setObjectName(QStringLiteral("pgcSanalPos"));

@@ -7,6 +7,7 @@ class TBankaHesaplariSayfasi;
 class TBekleyenEvrakSayfasi;
 class TPosMakbuzSayfasi;
 class TSanalPosIslemSayfasi;
+class TCariHareketSayfasi;
 
 // The finance page (tabFinans): account movements, pending documents, virtual POS with its
 // announcement, payments and receipts, BA/BS and the bank accounts.
@@ -23,6 +24,7 @@ public:
     static const QString SanalPosIslem;   // "Sanal Pos İşlem"
     static const QString PosMakbuzlari;   // "Pos Makbuzları"
 
+    TCariHareketSayfasi *tabCariHareket = nullptr;
     QPushButton *btnYaslandirma = nullptr; // "Yaşlandırma Hesapla"
     QLabel *imgPosDuyuru = nullptr;        // the company's announcement picture
     TBekleyenEvrakSayfasi *tabBekleyenEvrak = nullptr;

@@ -23,6 +23,7 @@ bool ayarlariOku(TConnection &conn, TAyar &ayar, TProperties &p, TPencereAyarlar
     auto ondalik = [&rs](const char *alan) { return rs.asFloat(QString::fromLatin1(alan)); };
     auto e = [&rs](const char *alan) { return evet(rs, QString::fromLatin1(alan)); };
 
+    ayar.FirmaUnvan = metin("FIRMAUNVAN");
     ayar.websiteadresi = metin("WEBADRESI");
     ayar.katalogAdresi = metin("teccat_adres");
     ayar.SeriNo = metin("SERINO");

@@ -9,6 +9,7 @@ class TProperties;
 class TAyar
 {
 public:
+    QString FirmaUnvan;            // the distributor's trade name (report heads)
     QString websiteadresi;
     QString katalogAdresi;         // external catalogue page (teccat_adres)
     QString SeriNo;                // document series of the waybill and order windows

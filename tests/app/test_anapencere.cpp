@@ -516,12 +516,13 @@ TEST_F(AnaPencere, FinancePagesAskDealersForThePasswordWhenTheCompanyWantsIt)
 {
     int soruldu = 0;
     bool cevap = false;
+    pencere();
+    ASSERT_TRUE(baslat(Bayi)); // the demo company asks (HDOKUM_ISPASSWORD 1)
+    // The login installed the password window; this test answers in its place.
     TBildirim::ornek().finansSifresiIstegi = [&] {
         ++soruldu;
         return cevap;
     };
-    pencere();
-    ASSERT_TRUE(baslat(Bayi)); // the demo company asks (HDOKUM_ISPASSWORD 1)
     frm->btnFinansClick();
     EXPECT_EQ(soruldu, 1);
     EXPECT_EQ(frm->pgcWorkArea->currentWidget(), frm->tabArama);
