@@ -433,6 +433,7 @@ void TfrmListeMain::basketKur()
     onay->masaustuBildirimi = [this](const QString &metin, int adet) { PopupMessage(metin, adet); };
     onay->programAktif = [this] { return m_programAktif; };
     onay->bildirimSesi = [this] { siparisSesiCal(); };
+    ortakParcalariBagla();
     onay->siparisPenceresi = [this](qint64 no) {
         TFrmSiparisDetay::goster({&m_dm->dbSirket(), m_kullanici, m_ayarlar, &m_ayar}, no, this);
     };

@@ -96,6 +96,8 @@ public:
     const QByteArray &siparisSesi() const { return m_siparisSesi; }
     // Plays the order alert (the system beep where no sound device answers).
     void siparisSesiCal();
+    // Wires pieces one feature builds and another uses (aging report, embedded browser).
+    void ortakParcalariBagla();
     // Shows a page of the work area and marks its button.
     void sayfaGoster(QWidget *sayfa);
     // The add-to-basket entry: every product list calls it with "liste", the basket with "sepet".
