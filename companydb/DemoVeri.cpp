@@ -17,6 +17,7 @@
 
 #include "companydb/AramaMotoru.h"
 #include "companydb/CompanyDb.h"
+#include "companydb/DemoVeriAnaliz.h"
 #include "companydb/DemoVeriTablolar.h"
 #include "companydb/GomuluErp.h"
 #include "server/DbError.h"
@@ -1218,6 +1219,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         erpKurulumunuYaz(db);
         sepetVerileriniYaz(db, cariler, plasiyerler, tarih);
         siparisleriYaz(db, cariler, tarih);
+        analizVerileriniYaz(db, Saat::bugun());
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();
     }

@@ -64,6 +64,7 @@ std::shared_ptr<TEmbeddedProcedures> companyProcedures()
         aramaProsedurleriniKaydet(*p);
         sepetProsedurleriniKaydet(*p);
         siparisProsedurleriniKaydet(*p);
+        analizProsedurleriniKaydet(*p);
         return p;
     }();
     return procs;

@@ -13,3 +13,7 @@ void aramaProsedurleriniKaydet(TEmbeddedProcedures &p);
 void sepetProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_Siparis, ap_SiparisDetay, ap_BekleyenSiparis: the order lists of the orders page and the office.
 void siparisProsedurleriniKaydet(TEmbeddedProcedures &p);
+// Analyses and product lists: ap_BUGUNGIREN, ap_CokSatan, ap_CariMarkaAnaliz(Detay), ap_SiparisAnaliz(Detay),
+// ap_HareketsizStok, ap_FiyatiDegisen, ap_PlasiyerPrim, ap_PlsMarkaAnaliz, ap_PlsOdemeAnalizi,
+// ap_SevkeHazirStok, ap_SevkEdilemeyenStok, ap_KritikStok.
+void analizProsedurleriniKaydet(TEmbeddedProcedures &p);
