@@ -257,6 +257,7 @@ private:
     void aracCubuklari();
     void FormCreate();
     void basketKur();
+    void analizSayfalariniKur();
     void temaUygula();
     void yerlesimiOku();
     void yerlesimiYaz();
