@@ -10,7 +10,8 @@
 // - collections: credit rows of TBLCAHAR with HAREKET_TURU 'A'; the first two letters of the
 //   document number give the kind (CK cheque, SN note, NK cash, HV transfer, KK card).
 // - best sellers, idle stock and critical stock read the per-item summary TB_STOK_HAREKET_OZET,
-//   which triggers keep in step with TBLSTHAR.
+//   the brand analyses over months the monthly summary TB_SATIS_MARKA_OZET; triggers keep both
+//   in step with TBLSTHAR.
 //
 // Month parameters are months of the current year. A representative parameter that is NULL or
 // empty means every representative, except for the commission, which needs one.
@@ -241,22 +242,20 @@ void analizProsedurleriniKaydet(TEmbeddedProcedures &p)
                    {QStringLiteral("BIT"), gunSonu(a[QStringLiteral("BITIS")])}});
           });
 
-    // A representative's deliveries by brand over months of this year.
+    // A representative's deliveries by brand over months of this year, from the monthly summary.
     p.add(QStringLiteral("ap_PlsMarkaAnaliz"), {"PLASIYERKODU", "STARTMONTH", "ENDMONTH"}, K::Reads,
           [](TConnection &c, const TProcArgs &a) {
-              const auto [bas, bit] = aylar(a, QStringLiteral("STARTMONTH"), QStringLiteral("ENDMONTH"));
-              const QString pls = plasiyer(a);
-              return kayitlar(
-                  c,
-                  QStringLiteral("SELECT S.MARKA AS marka, ROUND(SUM(" ISARETLI_MIKTAR " * H.STHAR_NF), 2) AS "
-                                 "satis_tutari FROM TBLSTHAR H %1 JOIN TB_STOKSABIT S ON S.STOK_KODU = H.STOK_KODU "
-                                 "WHERE " TESLIMAT " AND H.STHAR_TARIH >= :BAS AND H.STHAR_TARIH < :BIT %2 "
-                                 "GROUP BY S.MARKA ORDER BY satis_tutari DESC, S.MARKA")
-                      // With a representative the index on his movements leads; without one the date range.
-                      .arg(pls.isEmpty() ? QStringLiteral("INDEXED BY IX_STHAR_GC_TARIH") : QString(),
-                           pls.isEmpty() ? QStringLiteral("AND H.STHAR_GCKOD IN ('C', 'G')")
-                                         : QStringLiteral("AND H.PLASIYER_KODU = :PLS")),
-                  {{QStringLiteral("PLS"), pls}, {QStringLiteral("BAS"), bas}, {QStringLiteral("BIT"), bit}});
+              const int yil = Saat::bugun().year();
+              const qint64 b = std::clamp<qint64>(a.integer(QStringLiteral("STARTMONTH")), 1, 12);
+              const qint64 e = std::clamp<qint64>(a.integer(QStringLiteral("ENDMONTH")), 1, 12);
+              return kayitlar(c,
+                              QStringLiteral("SELECT MARKA AS marka, ROUND(SUM(TUTAR), 2) AS satis_tutari "
+                                             "FROM TB_SATIS_MARKA_OZET WHERE AY >= :BAS AND AY <= :BIT "
+                                             "AND (:PLS = '' OR PLASIYER_KODU = :PLS) "
+                                             "GROUP BY MARKA ORDER BY satis_tutari DESC, MARKA"),
+                              {{QStringLiteral("PLS"), plasiyer(a)},
+                               {QStringLiteral("BAS"), QDate(yil, int(b), 1).toString(QStringLiteral("yyyy-MM"))},
+                               {QStringLiteral("BIT"), QDate(yil, int(e), 1).toString(QStringLiteral("yyyy-MM"))}});
           });
 
     // Returns and each kind of collection as a percentage of the representative's sales over
@@ -308,7 +307,7 @@ void analizProsedurleriniKaydet(TEmbeddedProcedures &p)
                 "IFNULL(A.SATICI, 0) AS stok_satsipmik, S.SATIS_FIAT1, "
                 "CASE WHEN S.KAMPANYA = 1 THEN S.KMP_FIAT WHEN S.KAMPANYA = 2 THEN ROUND(S.SATIS_FIAT1 * "
                 "(1 - S.KMP_ORAN / 100), 2) ELSE 0 END AS SATIS_FIAT2, S.ALIS_FIAT1, "
-                "IFNULL((SELECT H.STHAR_BF FROM TBLSTHAR H WHERE H.STOK_KODU = S.STOK_KODU AND H.STHAR_GCKOD = 'G' "
+                "IFNULL((SELECT H.STHAR_BF FROM TBLSTHAR H INDEXED BY IX_STHAR_STOK_GC_TARIH WHERE H.STOK_KODU = S.STOK_KODU AND H.STHAR_GCKOD = 'G' "
                 "AND H.STHAR_FTIRSIP IN ('2', '4') ORDER BY H.STHAR_TARIH DESC LIMIT 1), 0) AS ALIS_FIAT2 "
                 "FROM TB_STOK_HAREKET_OZET O JOIN TB_STOKSABIT S ON S.STOK_KODU = O.STOK_KODU "
                 "LEFT JOIN ACIK A ON A.STOK_KODU = S.STOK_KODU "

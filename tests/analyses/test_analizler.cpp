@@ -433,16 +433,32 @@ TEST_F(Analizler, HareketOzetiHareketlerleAyniKalir)
                                  .toLongLong());
         return fark;
     };
+    // Deliveries by month, representative and brand.
+    auto markaAyni = [&] {
+        return openQuery(*db, "SELECT COUNT(*) FROM (SELECT substr(H.STHAR_TARIH, 1, 7) AS AY, H.PLASIYER_KODU AS P, "
+                              "S.MARKA AS M, SUM(CASE WHEN H.STHAR_GCKOD = 'C' THEN 1 ELSE -1 END * H.STHAR_GCMIK * "
+                              "H.STHAR_NF) AS T FROM TBLSTHAR H JOIN TB_STOKSABIT S ON S.STOK_KODU = H.STOK_KODU "
+                              "WHERE H.STHAR_FTIRSIP IN ('1','3') GROUP BY 1, 2, 3) D LEFT JOIN TB_SATIS_MARKA_OZET O "
+                              "ON O.AY = D.AY AND O.PLASIYER_KODU = D.P AND O.MARKA = D.M "
+                              "WHERE O.AY IS NULL OR ABS(O.TUTAR - D.T) > 0.001")
+            .cell(0, 0)
+            .toLongLong();
+    };
     EXPECT_EQ(ayni(), 0);
+    EXPECT_EQ(markaAyni(), 0);
     const QString kod = openQuery(*db, "SELECT MIN(STOK_KODU) FROM TBLSTHAR").cell(0, 0).toString();
-    executeSql(*db, "INSERT INTO TBLSTHAR (STOK_KODU, FISNO, STHAR_FTIRSIP, STHAR_GCKOD, STHAR_TARIH, STHAR_GCMIK) "
-                    "VALUES (:K, 'X1', '3', 'C', '2099-01-01 00:00:00', 7)",
+    executeSql(*db, "INSERT INTO TBLSTHAR (STOK_KODU, FISNO, STHAR_FTIRSIP, STHAR_GCKOD, STHAR_TARIH, STHAR_GCMIK, STHAR_NF, PLASIYER_KODU) "
+                    "VALUES (:K, 'X1', '3', 'C', '2099-01-01 00:00:00', 7, 12.5, 'P01')",
                {{"K", kod}});
     EXPECT_EQ(ayni(), 0);
-    executeSql(*db, "UPDATE TBLSTHAR SET STHAR_GCKOD = 'G', STHAR_TARIH = '2000-01-01 00:00:00' WHERE FISNO = 'X1'");
+    EXPECT_EQ(markaAyni(), 0);
+    executeSql(*db, "UPDATE TBLSTHAR SET STHAR_GCKOD = 'G', STHAR_TARIH = '2000-01-01 00:00:00', STHAR_NF = 3, "
+                    "PLASIYER_KODU = 'P02' WHERE FISNO = 'X1'");
     EXPECT_EQ(ayni(), 0);
+    EXPECT_EQ(markaAyni(), 0);
     executeSql(*db, "DELETE FROM TBLSTHAR WHERE STOK_KODU = :K AND STHAR_FTIRSIP = '1'", {{"K", kod}});
     EXPECT_EQ(ayni(), 0);
+    EXPECT_EQ(markaAyni(), 0);
 }
 
 } // namespace
