@@ -65,9 +65,70 @@ struct TKalem
     double miktar, net;
 };
 
+void analizSatirlariniYaz(sqlite3 *db, QDate bugun);
+
+} // namespace
+
+namespace {
+
+// The movement triggers are taken off for the bulk load and put back after it, with the two
+// summaries they keep computed once from every movement (a trigger per row costs more than the
+// rows themselves). Both happen inside the seeding transaction.
+class TOzetTetikleyicileri
+{
+public:
+    explicit TOzetTetikleyicileri(sqlite3 *db) : m_db(db)
+    {
+        TSqliteKomut q(db, "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'TBLSTHAR' "
+                           "AND name LIKE 'TR_STHAR_OZET%' ORDER BY name",
+                       Islem);
+        while (q.adim())
+            m_tetikleyiciler.push_back({q.metin(0), q.metin(1)});
+        for (const auto &[ad, tanim] : m_tetikleyiciler)
+            calistir("DROP TRIGGER " + ad.toStdString());
+    }
+    void geriKoy()
+    {
+        calistir("DELETE FROM TB_STOK_HAREKET_OZET");
+        calistir("INSERT INTO TB_STOK_HAREKET_OZET (STOK_KODU, GIRIS_MIK, CIKIS_MIK, SATIS_MIK, SON_HAREKET) "
+                 "SELECT STOK_KODU, SUM(CASE WHEN STHAR_GCKOD = 'G' THEN STHAR_GCMIK ELSE 0 END), "
+                 "SUM(CASE WHEN STHAR_GCKOD = 'C' THEN STHAR_GCMIK ELSE 0 END), "
+                 "SUM(CASE WHEN STHAR_FTIRSIP IN ('1', '3') THEN CASE WHEN STHAR_GCKOD = 'C' THEN STHAR_GCMIK "
+                 "ELSE -STHAR_GCMIK END ELSE 0 END), MAX(STHAR_TARIH) FROM TBLSTHAR GROUP BY STOK_KODU");
+        calistir("DELETE FROM TB_SATIS_MARKA_OZET");
+        calistir("INSERT INTO TB_SATIS_MARKA_OZET (AY, PLASIYER_KODU, MARKA, TUTAR) "
+                 "SELECT IFNULL(substr(H.STHAR_TARIH, 1, 7), ''), H.PLASIYER_KODU, IFNULL(S.MARKA, ''), "
+                 "SUM(CASE WHEN H.STHAR_GCKOD = 'C' THEN 1 ELSE -1 END * H.STHAR_GCMIK * H.STHAR_NF) "
+                 "FROM TBLSTHAR H LEFT JOIN TB_STOKSABIT S ON S.STOK_KODU = H.STOK_KODU "
+                 "WHERE H.STHAR_FTIRSIP IN ('1', '3') "
+                 "GROUP BY IFNULL(substr(H.STHAR_TARIH, 1, 7), ''), H.PLASIYER_KODU, IFNULL(S.MARKA, '')");
+        for (const auto &[ad, tanim] : m_tetikleyiciler)
+            calistir(tanim.toStdString());
+        m_tetikleyiciler.clear();
+    }
+
+private:
+    void calistir(const std::string &sql)
+    {
+        TSqliteKomut q(m_db, sql.c_str(), Islem);
+        q.calistir();
+    }
+    sqlite3 *m_db;
+    std::vector<std::pair<QString, QString>> m_tetikleyiciler;
+};
+
 } // namespace
 
 void analizVerileriniYaz(sqlite3 *db, QDate bugun)
+{
+    TOzetTetikleyicileri tetikleyiciler(db);
+    analizSatirlariniYaz(db, bugun);
+    tetikleyiciler.geriKoy();
+}
+
+namespace {
+
+void analizSatirlariniYaz(sqlite3 *db, QDate bugun)
 {
     std::vector<TCari> cariler;
     {
@@ -333,5 +394,7 @@ void analizVerileriniYaz(sqlite3 *db, QDate bugun)
         }
     }
 }
+
+} // namespace
 
 } // namespace DemoVeri
