@@ -462,3 +462,21 @@ TEST_F(Analizler, HareketOzetiHareketlerleAyniKalir)
 }
 
 } // namespace
+
+namespace {
+
+// The wait window stands around the two brand analyses and goes away after them.
+TEST_F(Analizler, MarkaAnalizleriBeklemePenceresiGosterir)
+{
+    int acik = 0, gosterilen = 0;
+    TAnalizListesi::beklemeBasla = [&] { ++acik, ++gosterilen; };
+    TAnalizListesi::beklemeBitti = [&] { --acik; };
+    for (TAnalizListesi *l : {stok.lstMarkaAnaliz, plasiyer.lstMarka, stok.lstEnCokSatan, plasiyer.lstPrim})
+        ASSERT_TRUE(l->getir());
+    TAnalizListesi::beklemeBasla = nullptr;
+    TAnalizListesi::beklemeBitti = nullptr;
+    EXPECT_EQ(gosterilen, 2);
+    EXPECT_EQ(acik, 0);
+}
+
+} // namespace
