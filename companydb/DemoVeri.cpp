@@ -19,6 +19,7 @@
 #include "companydb/AramaMotoru.h"
 #include "companydb/CompanyDb.h"
 #include "companydb/DemoVeriCari.h"
+#include "companydb/DemoVeriAnaliz.h"
 #include "companydb/DemoVeriTablolar.h"
 #include "companydb/DemoVeriTahsilat.h"
 #include "companydb/GomuluErp.h"
@@ -1224,6 +1225,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         CompanyDb::katalogVerileriniYaz(db);
         DemoVeriCari::cariHareketleriniYaz(db);
         tahsilatDemoVerileriniYaz(conn);
+        analizVerileriniYaz(db, Saat::bugun());
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();
     }

@@ -68,6 +68,7 @@ std::shared_ptr<TEmbeddedProcedures> companyProcedures()
         katalogProsedurleriniKaydet(*p);
         tahsilatProsedurleriniKaydet(*p);
         cariProsedurleriniKaydet(*p);
+        analizProsedurleriniKaydet(*p);
         return p;
     }();
     return procs;

@@ -24,3 +24,7 @@ void tahsilatProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_CariHareket, ap_OncekiSeneCariHareket, ap_OncekiSeneCariToplam, ap_VadeKontrolSistemi,
 // ap_BolgeYaslandirmaListesi: account movements, overdue amount and the regional aging list.
 void cariProsedurleriniKaydet(TEmbeddedProcedures &p);
+// Analyses and product lists: ap_BUGUNGIREN, ap_CokSatan, ap_CariMarkaAnaliz(Detay), ap_SiparisAnaliz(Detay),
+// ap_HareketsizStok, ap_FiyatiDegisen, ap_PlasiyerPrim, ap_PlsMarkaAnaliz, ap_PlsOdemeAnalizi,
+// ap_SevkeHazirStok, ap_SevkEdilemeyenStok, ap_KritikStok.
+void analizProsedurleriniKaydet(TEmbeddedProcedures &p);

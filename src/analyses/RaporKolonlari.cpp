@@ -1,4 +1,8 @@
 #include "analyses/RaporKolonlari.h"
+#include "catalogue/TAramaGrid.h"
+
+#include <QApplication>
+#include <QStyle>
 
 namespace {
 
@@ -41,5 +45,41 @@ QVector<TGridColumn> sanalPosKolonlari()
                            kolon("Kart Sahibi", "KARTUZERINDEKIISIM", 100), kolon("3D", "IS3D", 40),
                            kolon("Tutar", "TUTAR", 80, Para)};
     toplam(k.last());
+    return k;
+}
+
+QVector<TGridColumn> urunKolonlari(const QString &ozelAlan, const QString &ozelBaslik, bool oncekiFiyat,
+                                   const QString &ureticiAlani)
+{
+    const QString fiyat = QStringLiteral(",0.00;-,0.00");
+    TGridColumn resim{QStringLiteral("IMG"), QStringLiteral("Resim"), 45};
+    resim.icons = {{QStringLiteral("1"), QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView)}};
+    resim.iconOnly = true;
+    resim.alignment = Qt::AlignCenter;
+    TGridColumn ozel{ozelAlan, ozelBaslik, 90};
+    if (ozelAlan.compare(QLatin1String("stok_durum"), Qt::CaseInsensitive) == 0) {
+        ozel.icons = AramaSimge::stokDurumlari();
+        ozel.iconOnly = true;
+        ozel.alignment = Qt::AlignCenter;
+    } else {
+        ozel.format = QStringLiteral(",0.;-,0.");
+    }
+    QVector<TGridColumn> k{resim,
+                           {QStringLiteral("stok_kodu"), QStringLiteral("Stok Kodu"), 120},
+                           {QStringLiteral("stok_adi"), QStringLiteral("Ürün Adı"), 300},
+                           {ureticiAlani, QStringLiteral("Üretici Kodu"), 120},
+                           ozel,
+                           {QStringLiteral("marka"), QStringLiteral("Marka"), 100},
+                           {QStringLiteral("arac_marka"), QStringLiteral("Araç"), 100}};
+    if (oncekiFiyat)
+        k.append({QStringLiteral("FIAT1"), QStringLiteral("Önceki Fiyat"), 100, fiyat});
+    k.append({QStringLiteral("LISTE_FIAT"), QStringLiteral("Liste Fiyatı "), 100, fiyat});
+    return k;
+}
+
+QVector<TGridColumn> markaKolonlari()
+{
+    QVector<TGridColumn> k{kolon("MARKA", "marka", 200), kolon("SATIŞ TUTARI", "satis_tutari", 140, QStringLiteral(",0.00;-,0.00"))};
+    toplam(k[1]);
     return k;
 }

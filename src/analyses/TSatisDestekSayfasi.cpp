@@ -1,37 +1,63 @@
 #include "analyses/TSatisDestekSayfasi.h"
 #include "analyses/RaporKolonlari.h"
+#include "analyses/TAnalizListesi.h"
 #include "analyses/TSiparisOnaySayfasi.h"
 #include "orders/TSiparisBakiyeIslemSayfasi.h"
 #include "catalogue/TIslemlerSayfasi.h"
 #include "finance/TOdemeSayfalari.h"
 #include "server/Query.h"
+#include "server/Saat.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QDateEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 const QString TSatisDestekSayfasi::SiparisOnay = QStringLiteral("Sipariş Onay");
+const QString TSatisDestekSayfasi::SevkeHazir = QStringLiteral("Sevke Hazır");
+const QString TSatisDestekSayfasi::SevkEdilemeyen = QStringLiteral("Sevk Edilemeyen");
 const QString TSatisDestekSayfasi::TumPlasiyerPrim = QStringLiteral("Tüm Plasiyer Prim Hesabı");
+const QString TSatisDestekSayfasi::KritikStok = QStringLiteral("Kritik Stok Raporu");
 const QString TSatisDestekSayfasi::MarkaSatis = QStringLiteral("Marka Satiş Analizi");
 
 namespace {
 
-// A representative picker above a page: "Plasiyer Kodu" and the list.
-QComboBox *plasiyerSecimi(QWidget *sayfa, const char *ad)
+TGridColumn kolon(const char *alan, const char *baslik, int genislik, const QString &bicim = QString())
 {
-    auto *cmb = new QComboBox(sayfa);
-    cmb->setObjectName(QString::fromLatin1(ad));
-    cmb->setMinimumWidth(160);
-    auto *satir = new QHBoxLayout;
-    satir->addWidget(new QLabel(QStringLiteral("Plasiyer Kodu"), sayfa));
-    satir->addWidget(cmb);
-    satir->addStretch();
-    if (auto *l = qobject_cast<QVBoxLayout *>(sayfa->layout()))
-        l->insertLayout(0, satir);
-    return cmb;
+    return {QString::fromLatin1(alan), QString::fromUtf8(baslik), genislik, bicim};
+}
+
+const QString Para = QStringLiteral(",0.00;-,0.00");
+const QString Tam = QStringLiteral(",0.;-,0.");
+
+TGridColumn toplamli(TGridColumn k, const char *bicim)
+{
+    k.footer = TFooterKind::Sum;
+    k.footerFormat = QString::fromLatin1(bicim);
+    return k;
+}
+
+// The shipping lists' columns; `hazir` adds the stock state and balance, otherwise the supplier orders.
+QVector<TGridColumn> sevkKolonlari(bool hazir)
+{
+    QVector<TGridColumn> k{kolon("kod1", "Bölge", 60),          kolon("PLASIYER_KODU", "Plasiyer Kodu", 80),
+                           kolon("CARI_ISIM", "Cari İsim", 220),  kolon("fisno", "Siparis No", 120),
+                           kolon("TARIH", "Tarih", 90, QStringLiteral("dd.mm.yyyy")),
+                           kolon("STOK_KODU", "Stok Kodu", 120),  kolon("STOK_ADI", "Stok Adı", 240),
+                           kolon("URETICI_KODU", "Üretici Kodu", 110), kolon("GRUP_KODU", "Grup Kodu", 70),
+                           kolon("KOD_1", "Kod 1", 70),           kolon("KOD_2", "Kod 2", 70),
+                           kolon("KOD_3", "Kod 3", 90)};
+    if (hazir) {
+        k << kolon("Durumu", "Durumu", 60) << toplamli(kolon("BAKIYE", "Bakiye", 70, Tam), "###,##0");
+    }
+    k << toplamli(kolon("miktar", "Sipariş Miktarı", 90, Tam), "###,##0")
+      << toplamli(kolon("TESLIMMIK", "Sevk Edilen", 80, Tam), "###,##0")
+      << toplamli(kolon("KALANMIK", "Kalan Miktar", 80, Tam), "###,##0");
+    if (!hazir)
+        k << toplamli(kolon("stok_satsipmik", "Satıcı Siparişi", 90, Tam), "###,##0");
+    k << toplamli(kolon("kalantutar", hazir ? "Kalan Tutar" : "Kalan Sip. Tutarı", 110, Para), "###,##0.00");
+    return k;
 }
 
 } // namespace
@@ -40,27 +66,96 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     : TCalismaSayfasi("tabSatisDestek", QStringLiteral("Satış Destek"), parent)
 {
     QTabWidget *t = altSayfalarOlustur("pgcSatisDestek", {});
+    const int yil = Saat::bugun().year();
     tabSiparisOnay = new TSiparisOnaySayfasi(t);
     t->addTab(tabSiparisOnay, SiparisOnay);
     tabSiparisBakiyeIslem = new TSiparisBakiyeIslemSayfasi(t);
     t->addTab(tabSiparisBakiyeIslem, QStringLiteral("Sipariş Bakiye İşlemleri"));
-    for (const QString &b : {QStringLiteral("Sevke Hazır"), QStringLiteral("Sevk Edilemeyen")})
-        t->addTab(hazirlaniyorSayfasi(b, t), b);
 
-    auto *prim = new QWidget(t);
-    auto *pl = new QVBoxLayout(prim);
-    cmbPlsPrim = plasiyerSecimi(prim, "cmbPlsPrim");
-    grdPlsPrimView = liste(prim, "grdPlsPrimView", &grdPlsPrimModel);
+    lstSevkeHazir = new TAnalizListesi("lstSevkeHazir", t);
+    lstSevkeHazir->calistirmaDugmesi(QStringLiteral("Yenile"));
+    lstSevkeHazir->model->setColumns(sevkKolonlari(true));
+    lstSevkeHazir->sql = QStringLiteral("EXEC ap_SevkeHazirStok");
+    // A double click merges the customer's orders (the waybill work's window); the list is read again.
+    lstSevkeHazir->satirAc = [this](int satir) {
+        if (siparisBirlestir)
+            siparisBirlestir(lstSevkeHazir->model->recordSet()
+                                 .cell(satir, lstSevkeHazir->model->recordSet().fieldIndex(QStringLiteral("cari_kod")))
+                                 .toString());
+    };
+    lstSevkeHazir->exportKur();
+    t->addTab(lstSevkeHazir, SevkeHazir);
+
+    lstSevkEdilemeyen = new TAnalizListesi("lstSevkEdilemeyen", t);
+    lstSevkEdilemeyen->calistirmaDugmesi(QStringLiteral("Yenile"));
+    lstSevkEdilemeyen->model->setColumns(sevkKolonlari(false));
+    lstSevkEdilemeyen->sql = QStringLiteral("EXEC ap_SevkEdilemeyenStok");
+    lstSevkEdilemeyen->exportKur();
+    t->addTab(lstSevkEdilemeyen, SevkEdilemeyen);
+
+    // Company-wide lists need a representative chosen in their list.
+    lstTumPrim = new TAnalizListesi("lstTumPrim", t);
+    cmbPlsPrim = new QComboBox(lstTumPrim);
+    cmbPlsPrim->setObjectName(QStringLiteral("cmbPlsPrim"));
+    cmbPlsPrim->setMinimumWidth(160);
+    lstTumPrim->kontrolEkle(QStringLiteral("Plasiyer Kodu"), cmbPlsPrim);
+    dtPrimBaslangic = lstTumPrim->tarihKutusu("dtPlsPrimBaslangic", QStringLiteral("Başlangıç"), QDate(yil, 1, 1));
+    dtPrimBitis = lstTumPrim->tarihKutusu("dtPlsPrimBitis", QStringLiteral("Bitiş"), QDate(yil, 12, 31));
+    lstTumPrim->calistirmaDugmesi();
+    grdPlsPrimView = lstTumPrim->grd;
+    grdPlsPrimView->setObjectName(QStringLiteral("grdPlsPrimView"));
+    grdPlsPrimModel = lstTumPrim->model;
     grdPlsPrimModel->setColumns(primKolonlari());
     grdPlsPrimModel->applyWidths(grdPlsPrimView);
-    pl->addWidget(grdPlsPrimView, 1);
-    t->addTab(prim, TumPlasiyerPrim);
+    lstTumPrim->altBilgiMetinleri = {{QStringLiteral("TUTAR"), QStringLiteral("Toplam")},
+                                     {QStringLiteral("PRIM"), QStringLiteral("Toplam")}};
+    lstTumPrim->kontrol = [this] { return cmbPlsPrim->currentIndex() >= 0; };
+    lstTumPrim->sql = QStringLiteral("EXEC ap_PlasiyerPrim :PLASIYERKODU,:BASLAMA,:BITIS");
+    lstTumPrim->parametreler = [this] {
+        return TAnalizListesi::TParametreler{{QStringLiteral("PLASIYERKODU"), TAnalizListesi::secilenDeger(cmbPlsPrim)},
+                                             {QStringLiteral("BASLAMA"), dtPrimBaslangic->date()},
+                                             {QStringLiteral("BITIS"), dtPrimBitis->date()}};
+    };
+    lstTumPrim->exportKur();
+    t->addTab(lstTumPrim, TumPlasiyerPrim);
 
-    t->addTab(hazirlaniyorSayfasi(QStringLiteral("Kritik Stok Raporu"), t), QStringLiteral("Kritik Stok Raporu"));
+    lstKritikStok = new TAnalizListesi("lstKritikStok", t);
+    lstKritikStok->calistirmaDugmesi(QStringLiteral("Yenile"));
+    {
+        TGridColumn satis = kolon("SATIS_FIAT1", "", 90, Para);
+        lstKritikStok->model->setColumns(
+            {kolon("STOK_KODU", "Stok Kodu", 120), kolon("STOK_ADI", "Stok Adı", 240),
+             kolon("URETICI_KODU", "Üretici Kodu", 110), kolon("MARKA", "Marka", 90), kolon("KOD_2", "Kod 2", 70),
+             kolon("KOD_3", "Kod 3", 90), kolon("GIRIS_MIK", "Giriş Mik.", 70, Tam),
+             kolon("CIKIS_MIK", "Çıkış Mik.", 70, Tam), kolon("STOK_BAKIYE", "Stok Bakiye", 70, Tam),
+             kolon("asgari_stok", "Asgari Miktar", 80, Tam), kolon("AZAMI_STOK", "Azami Miktar", 80, Tam),
+             kolon("STOK_MUSSIPMIK", "Müşteri Sipariş", 90, Tam), kolon("stok_satsipmik", "Satıcı Sipariş", 90, Tam),
+             satis, kolon("SATIS_FIAT2", "Kampanya Fiyat", 90, Para), kolon("ALIS_FIAT1", "Alış Fiyatı 1", 90, Para),
+             kolon("ALIS_FIAT2", "Alış Fiyatı 2", 90, Para)});
+    }
+    lstKritikStok->sql = QStringLiteral("EXEC ap_KritikStok");
+    lstKritikStok->exportKur();
+    t->addTab(lstKritikStok, KritikStok);
 
-    QWidget *marka = hazirlaniyorSayfasi(MarkaSatis, t);
-    cmbPlasiyer = plasiyerSecimi(marka, "cmbPlasiyer");
-    t->addTab(marka, MarkaSatis);
+    lstMarka = new TAnalizListesi("lstTumMarka", t);
+    cmbPlasiyer = new QComboBox(lstMarka);
+    cmbPlasiyer->setObjectName(QStringLiteral("cmbPlasiyer"));
+    cmbPlasiyer->setMinimumWidth(160);
+    lstMarka->kontrolEkle(QStringLiteral("Plasiyer Kodu"), cmbPlasiyer);
+    cmbMarkaBas = lstMarka->aySecimi("cmbTumMarkaBas", QStringLiteral("Başlangıç"), 1);
+    cmbMarkaBit = lstMarka->aySecimi("cmbTumMarkaBit", QStringLiteral("Bitiş"), 12);
+    lstMarka->calistirmaDugmesi();
+    lstMarka->model->setColumns(markaKolonlari());
+    lstMarka->altBilgiMetinleri.insert(QStringLiteral("satis_tutari"), QStringLiteral("Toplam"));
+    lstMarka->kontrol = [this] { return cmbPlasiyer->currentIndex() >= 0; };
+    lstMarka->sql = QStringLiteral("EXEC ap_PlsMarkaAnaliz :PLASIYERKODU,:STARTMONTH,:ENDMONTH");
+    lstMarka->parametreler = [this] {
+        return TAnalizListesi::TParametreler{{QStringLiteral("PLASIYERKODU"), TAnalizListesi::secilenDeger(cmbPlasiyer)},
+                                             {QStringLiteral("STARTMONTH"), TAnalizListesi::secilenDeger(cmbMarkaBas)},
+                                             {QStringLiteral("ENDMONTH"), TAnalizListesi::secilenDeger(cmbMarkaBit)}};
+    };
+    lstMarka->exportKur();
+    t->addTab(lstMarka, MarkaSatis);
 
     tabBABS = new TBabsSayfasi(true, t);
     t->addTab(tabBABS, QStringLiteral("BA - BS"));
@@ -74,6 +169,12 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     islemYerlesimi->addWidget(tabIslemler, 1);
     t->addTab(islemler, QStringLiteral("İşlemler"));
     yerlesim->addWidget(t, 1);
+}
+
+void TSatisDestekSayfasi::kur(TConnection &conn)
+{
+    for (TAnalizListesi *l : {lstSevkeHazir, lstSevkEdilemeyen, lstTumPrim, lstKritikStok, lstMarka})
+        l->setConnection(&conn);
 }
 
 void TSatisDestekSayfasi::plasiyerleriDoldur(TConnection &conn)

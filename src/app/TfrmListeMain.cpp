@@ -23,6 +23,7 @@
 #include "session/TProgramUser.h"
 #include "session/TProperties.h"
 #include "session/TVarlikBaglantisi.h"
+#include "analyses/TAnalizListesi.h"
 #include "analyses/TPlasiyerSayfasi.h"
 #include "analyses/TSatisDestekSayfasi.h"
 #include "orders/SiparisBakiyeleri.h"
@@ -428,6 +429,7 @@ void TfrmListeMain::basketKur()
     tabArama->sepetSayfasiAcik = [this] { return pgcWorkArea->currentWidget() == tabSepet; };
     tabSiparis->kur(conn, *m_kullanici);
     tabPlasiyer->tabTakipKontrol->kur(conn, *m_kullanici);
+    analizSayfalariniKur();
     TSiparisOnaySayfasi *onay = tabSatisDestek->tabSiparisOnay;
     onay->kur(conn, *m_kullanici);
     onay->masaustuBildirimi = [this](const QString &metin, int adet) { PopupMessage(metin, adet); };
@@ -484,6 +486,25 @@ void TfrmListeMain::basketKur()
         if (p.bugunGirenGizli)
             tabStok->setAltSayfaGorunur(TStokSayfasi::BugunGiren, false);
     });
+}
+
+// The lists of the stock, representatives' and sales-support pages: the session's connection, the
+// add-to-basket entry and picture window for product rows, the wait window for long lists.
+void TfrmListeMain::analizSayfalariniKur()
+{
+    TConnection &conn = m_dm->dbSirket();
+    TAnalizListesi::beklemeBasla = &TfrmPreloader::goster;
+    TAnalizListesi::beklemeBitti = &TfrmPreloader::gizle;
+    const auto sepete = [this](const QString &kod) { SepeteEkle(kod, ekleMetin::Liste); };
+    const auto resim = [this](const QString &kod, const QString &ad) {
+        if (tabArama->resimAc)
+            tabArama->resimAc(kod, ad);
+    };
+    tabStok->kur(conn, *m_kullanici);
+    tabStok->urunEylemleri(sepete, resim);
+    tabPlasiyer->kur(conn, *m_kullanici, m_ayarlar->CompanyBr);
+    tabPlasiyer->urunEylemleri(sepete, resim);
+    tabSatisDestek->kur(conn);
 }
 
 bool TfrmListeMain::SepeteEkle(const QString &stokKodu, const QString &gonderimYeri)

@@ -266,6 +266,7 @@ private:
     void basketKur();
     // The account side: statement, invoice detail, finance password, overdue control, due dates.
     void cariKur();
+    void analizSayfalariniKur();
     void temaUygula();
     void yerlesimiOku();
     void yerlesimiYaz();
