@@ -2,12 +2,14 @@
 #include "app/TfrmListeMain.h"
 
 #include "analyses/TPlasiyerSayfasi.h"
+#include "analyses/TSatisDestekSayfasi.h"
 #include "catalogue/TKatalogSayfasi.h"
 #include "common/TTarayici.h"
 #include "finance/TTahsilatListesiSayfasi.h"
 #include "finance/Yaslandirma.h"
 #include "orders/TFrmFaturaDetay.h"
 #include "orders/TFrmSiparisDetay.h"
+#include "orders/SiparisIrsaliye.h"
 #include "session/TDataListeModul.h"
 
 #include <QDialog>
@@ -24,6 +26,11 @@ void TfrmListeMain::ortakParcalariBagla()
     };
     tabPlasiyer->tabTahsil->yaslandirmaRaporu = [this](const QString &cari, double borc) {
         yaslandirmaRaporuAc(this, m_dm->dbSirket(), cari, borc);
+    };
+
+    // "Sevke Hazır": the customer's open order lines into a waybill.
+    tabSatisDestek->siparisBirlestir = [this](const QString &cari) {
+        siparisIrsaliyesiAc({&m_dm->dbSirket(), m_kullanici, m_ayarlar, &m_ayar}, cari, this);
     };
 
     // Catalogues open in the page's own browser, made on the first catalogue.
