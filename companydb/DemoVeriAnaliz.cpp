@@ -123,6 +123,12 @@ void analizVerileriniYaz(sqlite3 *db, QDate bugun)
 {
     TOzetTetikleyicileri tetikleyiciler(db);
     analizSatirlariniYaz(db, bugun);
+    // The invoice window reads each invoice's total quantity from its header.
+    sqlite3_exec(db,
+                 "UPDATE TBLFATUIRS SET FATKALEM_ADEDI = (SELECT IFNULL(SUM(S.STHAR_GCMIK), 0) FROM TBLSTHAR S "
+                 "WHERE S.FISNO = TBLFATUIRS.FATIRS_NO AND S.STHAR_FTIRSIP = TBLFATUIRS.FTIRSIP) "
+                 "WHERE FATKALEM_ADEDI = 0",
+                 nullptr, nullptr, nullptr);
     tetikleyiciler.geriKoy();
 }
 

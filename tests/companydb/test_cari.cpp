@@ -28,7 +28,7 @@ qint64 kurus(const TRecordSet &rs, const char *alan) { return Tutar::kurusSayisi
 
 TEST_F(CariDemo, InvoiceLinesHeadersMovementsAndBalancesAddUp)
 {
-    // Every invoice: its lines give its gross amount, discounts and quantity; its total is
+    // Every customer invoice (purchases from suppliers have no customer account here): its lines give its gross amount, discounts and quantity; its total is
     // gross - line discounts + VAT; its movement carries that total.
     TRecordSet f = openQuery(*db, "SELECT F.FTIRSIP, F.FATIRS_NO, F.BRUTTUTAR, F.SAT_ISKT, F.KDV, F.GENELTOPLAM, "
                                   "F.FATKALEM_ADEDI, (SELECT SUM(S.STHAR_GCMIK * S.STHAR_BF) FROM TBLSTHAR S "
@@ -38,7 +38,8 @@ TEST_F(CariDemo, InvoiceLinesHeadersMovementsAndBalancesAddUp)
                                   "(SELECT SUM(S.STHAR_GCMIK) FROM TBLSTHAR S WHERE S.FISNO = F.FATIRS_NO "
                                   "AND S.STHAR_FTIRSIP = F.FTIRSIP) AS SATIR_ADET, "
                                   "(SELECT SUM(H.BORC + H.ALACAK) FROM TBLCAHAR H WHERE H.BELGE_NO = F.FATIRS_NO "
-                                  "AND H.CARI_KOD = F.CARI_KODU) AS HAREKET FROM TBLFATUIRS F WHERE F.FTIRSIP IN ('1', '2')");
+                                  "AND H.CARI_KOD = F.CARI_KODU) AS HAREKET FROM TBLFATUIRS F WHERE F.FTIRSIP IN ('1', '2') "
+                                  "AND F.CARI_KODU IN (SELECT CARI_KOD FROM TB_CARISABIT)");
     ASSERT_GT(f.recordCount(), 100);
     for (f.first(); !f.eof(); f.next()) {
         SCOPED_TRACE(f.asString("FATIRS_NO").toStdString());

@@ -271,9 +271,9 @@ TEST(SiparisSevkYolu, RequestDialogAndBalanceDialogs)
             .cell(0, 0)
             .toString();
     ASSERT_FALSE(baskaCari.isEmpty());
-    executeSql(*db, "INSERT INTO TBLSIPAMAS (FTIRSIP, FATIRS_NO, CARI_KODU) VALUES ('6', 'B00000000000001', :C)", {{"C", baskaCari}});
+    executeSql(*db, "INSERT INTO TBLSIPAMAS (FTIRSIP, FATIRS_NO, CARI_KODU) VALUES ('6', 'Y00000000000001', :C)", {{"C", baskaCari}});
     executeSql(*db, "INSERT INTO TBLSIPATRA (FISNO, STOK_KODU, STHAR_ACIKLAMA, STHAR_CARIKOD, STHAR_GCMIK) "
-                    "VALUES ('B00000000000001', :S, :C, :C, 3)",
+                    "VALUES ('Y00000000000001', :S, :C, :C, 3)",
                {{"S", d.kalemler[0].value("STOK_KODU")}, {"C", baskaCari}});
     TMusteriSiparisBakiyeSayfasi plsSayfa;
     plsSayfa.kur(ortam);
