@@ -17,6 +17,7 @@
 
 #include "companydb/AramaMotoru.h"
 #include "companydb/CompanyDb.h"
+#include "companydb/DemoVeriMesaj.h"
 #include "companydb/DemoVeriTablolar.h"
 #include "companydb/GomuluErp.h"
 #include "server/DbError.h"
@@ -1218,6 +1219,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         erpKurulumunuYaz(db);
         sepetVerileriniYaz(db, cariler, plasiyerler, tarih);
         siparisleriYaz(db, cariler, tarih);
+        demoMesajlariniYaz(conn);
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();
     }

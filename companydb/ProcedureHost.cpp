@@ -64,6 +64,7 @@ std::shared_ptr<TEmbeddedProcedures> companyProcedures()
         aramaProsedurleriniKaydet(*p);
         sepetProsedurleriniKaydet(*p);
         siparisProsedurleriniKaydet(*p);
+        mesajProsedurleriniKaydet(*p);
         return p;
     }();
     return procs;

@@ -13,3 +13,5 @@ void aramaProsedurleriniKaydet(TEmbeddedProcedures &p);
 void sepetProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_Siparis, ap_SiparisDetay, ap_BekleyenSiparis: the order lists of the orders page and the office.
 void siparisProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_GetMessage, ap_GetMessage2, ap_GetBannerNew, ap_GetFooter, ap_GetYuruyenYazi.
+void mesajProsedurleriniKaydet(TEmbeddedProcedures &p);

@@ -1,6 +1,6 @@
 #include "SiparisAktarim.h"
 
-#include "Etkilesim.h"
+#include "common/Etkilesim.h"
 
 TAktarimSonu siparisiAktar(const TSiparisOrtami &, TSiparisDetayDurumu &, QWidget *)
 {
