@@ -123,7 +123,7 @@ void mesajEkle(TConnection &c, int no, const QString &tip, const QString &acikla
     q.setParam(QStringLiteral("BAS"), QDateTime(simdi.date().addDays(-7), QTime(0, 0)));
     q.setParam(QStringLiteral("BIT"), QDateTime(simdi.date().addDays(60), QTime(23, 59, 59)));
     q.setParam(QStringLiteral("TEKRAR"), tekrarDakika);
-    q.exec();
+    q.execute();
 }
 
 void bannerEkle(TConnection &c, int no, const QString &yer, const QByteArray &resim, const QString &islink,

@@ -6,6 +6,7 @@
 #include "app/GridTekerlegi.h"
 #include "app/ModalIzleyici.h"
 #include "app/PencereYerlesimi.h"
+#include "app/SunucuIcerigi.h"
 #include "app/TAltBant.h"
 #include "app/TDurumCubugu.h"
 #include "app/TFormArkaplan.h"
@@ -107,6 +108,9 @@ void TfrmListeMain::kur(TDataListeModul &dm, TMusteriSecimi &secim, TFormArkapla
     m_secim = &secim;
     m_arkaplan = arkaplan;
     m_kasa = kasa;
+    if (!m_icerik)
+        m_icerik = new TSunucuIcerigi(*this, [this]() -> TConnection & { return m_dm->dbSirket(); }, *m_kullanici,
+                                      *m_ayarlar);
 }
 
 // Controls
