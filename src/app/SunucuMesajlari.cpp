@@ -1,5 +1,6 @@
 #include "app/SunucuMesajlari.h"
 #include "app/TfrmBildirim.h"
+#include "common/Etkilesim.h"
 #include "common/HataYonetimi.h"
 #include "common/Yardimci.h"
 #include "server/Query.h"
@@ -63,10 +64,7 @@ void TSunucuMesajlari::goruntule(const TSunucuMesaji &m, const QString &yeri, co
         frm.resim.loadFromData(m.resim, "PNG");
     frm.onayla = [this](const TfrmBildirim &f) { onay(f); };
     frm.hazirla();
-    if (goster)
-        goster(frm);
-    else
-        frm.exec();
+    TEtkilesim::aktif().bildirimGoster(frm);
 }
 
 void TSunucuMesajlari::onay(const TfrmBildirim &frm)

@@ -39,9 +39,6 @@ public:
     TSunucuMesajlari(std::function<TConnection &()> baglanti, const TProgramUser &kullanici,
                      const TProperties &ayarlar, QWidget *anaPencere);
 
-    // Shows the window modally; tests replace it to click it.
-    std::function<void(TfrmBildirim &)> goster;
-
 public Q_SLOTS:
     // Login ask (place "A"): an error is shown once as "Hata : ..." and the start-up goes on.
     void girisMesaji();
