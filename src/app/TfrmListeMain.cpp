@@ -4,6 +4,7 @@
 #include "app/AnaPencereAraclari.h"
 #include "app/AnaPencereTema.h"
 #include "app/GridTekerlegi.h"
+#include "app/GuncellemeKurulumu.h"
 #include "app/ModalIzleyici.h"
 #include "app/PencereYerlesimi.h"
 #include "app/SunucuIcerigi.h"
@@ -270,6 +271,7 @@ void TfrmListeMain::olustur()
 void TfrmListeMain::FormCreate()
 {
     temaUygula();
+    guncellemeyiKur(*m_ayarlar);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState durum) {
         if (durum == Qt::ApplicationActive)
             ActivePrg();
@@ -391,8 +393,8 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
             m_siparisSesi = ses.readAll();
     }
     if (ProgramVersiyonu() != m_ayar.Versiyon) {
-        Guncelleme::sihirbaziCalistir();
-        MesajGoster(metin::GuncellemeBasarisiz, 2);
+        if (!Guncelleme::sihirbaziCalistir())
+            MesajGoster(metin::GuncellemeBasarisiz, 2);
         ProgramClose();
         return false;
     }
