@@ -331,6 +331,9 @@ bool yeniSurumVar()
 
 bool sihirbaziCalistir()
 {
+    // Without an update service (the embedded demo) there is nothing the wizard could do.
+    if (ayarlar().bilgiAdresi.isEmpty())
+        return false;
     TfrmGuncelleme frm(ayarlar());
     frm.exec();
     return frm.basarili();
