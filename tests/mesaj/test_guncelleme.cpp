@@ -240,3 +240,35 @@ TEST(GuncellemeBilgisi, VersionsAndAddress)
 }
 
 } // namespace
+
+#include "app/GuncellemeKurulumu.h"
+#include "session/TProperties.h"
+#include <QProcess>
+#include <QSettings>
+
+namespace {
+
+// The installation tool writes the public key; the program reads it with the company's address.
+TEST(GuncellemeKurulumu, KeyFromInstallationToolAndAddressFromCompany)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Ayarlar.ini");
+    const QByteArray acik = Guncelleme::anahtarUret().second;
+    const QString arac = qEnvironmentVariable("VELUNOR_TEST_BIN_DIR") + "/tools/velunor-kurulum";
+    QProcess p;
+    p.start(arac, {"--ini", ini, "--company-web", "https://guncelleme.example.com", "--update-key",
+                   QString::fromLatin1(acik.toBase64())});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    p.start(arac, {"--ini", ini, "--update-key", "YWJj"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 1); // not a 32-byte key: the file stays as it was
+
+    TProperties ayarlar(ini);
+    guncellemeyiKur(ayarlar);
+    EXPECT_EQ(Guncelleme::ayar().acikAnahtar, acik);
+    EXPECT_EQ(Guncelleme::ayar().bilgiAdresi, "https://guncelleme.example.com/private/" + ayarlar.CompanyBr + "/MOupdate.inf");
+    Guncelleme::kur({});
+}
+
+} // namespace
