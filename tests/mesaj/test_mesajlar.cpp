@@ -217,3 +217,42 @@ TEST(Bildirim, WindowByKind)
 }
 
 } // namespace
+
+namespace {
+
+// What the server receives on the message road: the asks with the dealer's addressee (empty rep
+// code, not NULL) and the two acknowledgements as written, with no value sent as NULL.
+TEST_F(SunucuMesajlari, StatementsAsTheServerReceivesThem)
+{
+    QVector<TGonderilenKomut> giden;
+    TQuery::setKomutIzleyici([&](const TGonderilenKomut &k) { giden.append(k); });
+    ASSERT_TRUE(baslat(Bayi));
+    frm->tmrReklamTimer();
+    sql("UPDATE TB_REKLAMDETAY SET GOSTERIM_ZAMANI = '2000-01-01 10:00:00'");
+    frm->tmrReklam2Timer();
+    TQuery::setKomutIzleyici({});
+
+    QStringList bizim;
+    for (const TGonderilenKomut &k : giden) {
+        const QString metin = k.prosedur.isEmpty() ? k.sql : k.prosedur;
+        if (!metin.contains("reklam", Qt::CaseInsensitive) && !metin.contains("GetMessage", Qt::CaseInsensitive))
+            continue;
+        bizim << metin;
+        for (int i = 0; i < k.degerler.size(); ++i) {
+            const QVariant &v = k.degerler[i];
+            EXPECT_TRUE(v.isValid() && !(v.typeId() == QMetaType::QString && v.toString().isNull()))
+                << metin.toStdString() << " " << k.adlar.value(i).toStdString();
+            if (k.adlar.value(i).compare("PLAKODU", Qt::CaseInsensitive) == 0)
+                EXPECT_EQ(v.toString(), "");
+            if (k.adlar.value(i).compare("CARIKOD", Qt::CaseInsensitive) == 0)
+                EXPECT_EQ(v.toString(), "120.01.001");
+        }
+    }
+    EXPECT_TRUE(bizim.contains("insert into tb_reklamdetay(reklam_id,terminal_no,musteri_id) "
+                               "values(:reklam_id,:terminal_no,:musteri_id)"));
+    EXPECT_TRUE(bizim.contains("UPDATE TB_REKLAMDETAY SET GOSTERIM_ZAMANI = GETDATE() WHERE REKLAM_ID=:REKLAM_ID AND "
+                               "TERMINAL_NO=:TERMINAL_NO AND MUSTERI_ID=:MUSTERI_ID"));
+    EXPECT_GE(bizim.filter("GetMessage2", Qt::CaseInsensitive).size(), 1);
+}
+
+} // namespace
