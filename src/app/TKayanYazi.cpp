@@ -46,10 +46,15 @@ void TKayanYazi::resizeEvent(QResizeEvent *e)
         m_x = width();
 }
 
+// The line it stands in is styled by the theme (colour and weight); the text takes them from there.
 void TKayanYazi::paintEvent(QPaintEvent *)
 {
+    const QWidget *yer = parentWidget() ? parentWidget() : this;
+    if (font() != yer->font())
+        setFont(yer->font());
     QPainter g(this);
-    g.setPen(palette().color(QPalette::WindowText));
+    g.setFont(font());
+    g.setPen(yer->palette().color(QPalette::WindowText));
     g.drawText(QRect(m_x, 0, fontMetrics().horizontalAdvance(m_metin) + 4, height()), Qt::AlignVCenter | Qt::AlignLeft,
                m_metin);
 }
