@@ -20,6 +20,7 @@
 #include "companydb/CompanyDb.h"
 #include "companydb/DemoVeriCari.h"
 #include "companydb/DemoVeriAnaliz.h"
+#include "companydb/DemoVeriMesaj.h"
 #include "companydb/DemoVeriTablolar.h"
 #include "companydb/DemoVeriTahsilat.h"
 #include "companydb/GomuluErp.h"
@@ -1226,6 +1227,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         DemoVeriCari::cariHareketleriniYaz(db);
         tahsilatDemoVerileriniYaz(conn);
         analizVerileriniYaz(db, Saat::bugun());
+        demoMesajlariniYaz(conn);
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();
     }

@@ -69,6 +69,7 @@ std::shared_ptr<TEmbeddedProcedures> companyProcedures()
         tahsilatProsedurleriniKaydet(*p);
         cariProsedurleriniKaydet(*p);
         analizProsedurleriniKaydet(*p);
+        mesajProsedurleriniKaydet(*p);
         return p;
     }();
     return procs;

@@ -28,3 +28,5 @@ void cariProsedurleriniKaydet(TEmbeddedProcedures &p);
 // ap_HareketsizStok, ap_FiyatiDegisen, ap_PlasiyerPrim, ap_PlsMarkaAnaliz, ap_PlsOdemeAnalizi,
 // ap_SevkeHazirStok, ap_SevkEdilemeyenStok, ap_KritikStok.
 void analizProsedurleriniKaydet(TEmbeddedProcedures &p);
+// ap_GetMessage, ap_GetMessage2, ap_GetBannerNew, ap_GetFooter, ap_GetYuruyenYazi.
+void mesajProsedurleriniKaydet(TEmbeddedProcedures &p);

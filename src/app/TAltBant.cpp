@@ -7,25 +7,6 @@
 #include <QPainter>
 #include <QToolButton>
 
-namespace {
-
-// Stand-in for the footer picture until the pictures come from the server.
-QPixmap footerYeri(int genislik)
-{
-    QPixmap p(qMax(genislik, 200), TAltBant::Yukseklik);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    QLinearGradient lg(0, 0, p.width(), 0);
-    lg.setColorAt(0, QColor(0xf3, 0xe6, 0xcf));
-    lg.setColorAt(1, QColor(0xfb, 0xf6, 0xec));
-    g.fillRect(p.rect(), lg);
-    g.setPen(QColor(0x8a, 0x6a, 0x3c));
-    g.drawText(p.rect(), Qt::AlignCenter, QStringLiteral("Duyuru ve kampanyalarımız burada yer alır."));
-    return p;
-}
-
-} // namespace
-
 TAltBant::TAltBant(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlFooter"));
@@ -36,7 +17,6 @@ TAltBant::TAltBant(QWidget *parent) : QWidget(parent)
     imgFooter->setObjectName(QStringLiteral("imgFooter"));
     imgFooter->setToolTip(QStringLiteral("Detaylar için çift tıklayınız.."));
     imgFooter->setScaledContents(true);
-    imgFooter->setPixmap(footerYeri(1200));
     imgFooter->setMinimumWidth(1);
     footer->addWidget(imgFooter);
     auto ok = [this](QToolButton *&b, const char *ad, Qt::ArrowType yon, const QString &ipucu, int x) {

@@ -4,8 +4,10 @@
 #include "app/AnaPencereAraclari.h"
 #include "app/AnaPencereTema.h"
 #include "app/GridTekerlegi.h"
+#include "app/GuncellemeKurulumu.h"
 #include "app/ModalIzleyici.h"
 #include "app/PencereYerlesimi.h"
+#include "app/SunucuIcerigi.h"
 #include "app/TAltBant.h"
 #include "app/TDurumCubugu.h"
 #include "app/TFormArkaplan.h"
@@ -118,6 +120,9 @@ void TfrmListeMain::kur(TDataListeModul &dm, TMusteriSecimi &secim, TFormArkapla
     m_secim = &secim;
     m_arkaplan = arkaplan;
     m_kasa = kasa;
+    if (!m_icerik)
+        m_icerik = new TSunucuIcerigi(*this, [this]() -> TConnection & { return m_dm->dbSirket(); }, *m_kullanici,
+                                      *m_ayarlar);
 }
 
 // Controls
@@ -279,6 +284,7 @@ void TfrmListeMain::olustur()
 void TfrmListeMain::FormCreate()
 {
     temaUygula();
+    guncellemeyiKur(*m_ayarlar);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState durum) {
         if (durum == Qt::ApplicationActive)
             ActivePrg();
@@ -403,8 +409,8 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
             m_siparisSesi = ses.readAll();
     }
     if (ProgramVersiyonu() != m_ayar.Versiyon) {
-        Guncelleme::sihirbaziCalistir();
-        MesajGoster(metin::GuncellemeBasarisiz, 2);
+        if (!Guncelleme::sihirbaziCalistir())
+            MesajGoster(metin::GuncellemeBasarisiz, 2);
         ProgramClose();
         return false;
     }

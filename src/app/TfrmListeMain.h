@@ -37,6 +37,7 @@ class TProperties;
 class TSatisDestekSayfasi;
 class TSepetSayfasi;
 class TSifreKasasi;
+class TSunucuIcerigi;
 class TSiparisSayfasi;
 class TTemsilciKutusu;
 class TStok;
@@ -105,6 +106,8 @@ public:
     bool SepeteEkle(const QString &stokKodu, const QString &gonderimYeri);
     // The current-stock object (after login).
     TStok *stok() const { return m_stok.get(); }
+    // Server messages, banners, footer, scrolling text and the request form (after kur).
+    TSunucuIcerigi *icerik() const { return m_icerik; }
 
     // Toolbars and their buttons.
     QWidget *pnlUst = nullptr;
@@ -243,6 +246,7 @@ private:
     TMusteriSecimi *m_secim = nullptr;
     TFormArkaplan *m_arkaplan = nullptr;
     TSifreKasasi *m_kasa = nullptr;
+    TSunucuIcerigi *m_icerik = nullptr;
 
     TAyar m_ayar;
     TPencereAyarlari m_pencereAyar;

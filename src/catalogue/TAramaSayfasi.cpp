@@ -49,27 +49,6 @@ namespace {
 constexpr int BannerGenislik = 345;
 constexpr int BannerYukseklik = 152;
 
-// A calm stand-in for a banner picture until the pictures come from the server.
-QPixmap bannerYeri(const QString &metin)
-{
-    QPixmap p(BannerGenislik, BannerYukseklik);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient lg(0, 0, 0, BannerYukseklik);
-    lg.setColorAt(0, QColor(0xfb, 0xf4, 0xe6));
-    lg.setColorAt(1, QColor(0xf0, 0xdd, 0xbd));
-    g.setBrush(lg);
-    g.setPen(QPen(QColor(0xc9, 0xa8, 0x78), 1));
-    g.drawRoundedRect(QRectF(0.5, 0.5, BannerGenislik - 1, BannerYukseklik - 1), 6, 6);
-    g.setPen(QColor(0x7a, 0x5a, 0x2e));
-    QFont f = g.font();
-    f.setPointSizeF(11);
-    g.setFont(f);
-    g.drawText(p.rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, metin);
-    return p;
-}
-
 QPixmap nokta(const QColor &renk)
 {
     QPixmap p(12, 12);
@@ -113,7 +92,6 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
         l->setFixedSize(BannerGenislik, BannerYukseklik);
         l->setScaledContents(true);
         l->setToolTip(QStringLiteral("Detaylar için çift tıklayınız.."));
-        l->setPixmap(bannerYeri(QStringLiteral("Kampanyalar ve duyurular burada gösterilir")));
         return l;
     };
     imgBanner = resim("imgBanner");
@@ -321,7 +299,6 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     ledHaber->setObjectName(QStringLiteral("ledHaber"));
     ledHaber->setFixedHeight(26);
     ledHaber->setIndent(10);
-    ledHaber->setText(QStringLiteral("Duyurular burada akar."));
     ledHaber->setVisible(false);
     orta->addWidget(ledHaber);
     auto *sonuc = altSayfalarOlustur("pgcArama", {}, this);

@@ -89,3 +89,5 @@ void TEtkilesim::kur(TEtkilesim *e)
 {
     gKurulu = e;
 }
+
+void TEtkilesim::bildirimGoster(QDialog &pencere) { pencere.exec(); }

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QPrinter;
 class TRapor;
 
@@ -38,6 +39,8 @@ public:
     virtual void raporOnizle(const TRapor &rapor) = 0;
     // System print dialog for a report of `sayfaSayisi` pages; false when cancelled.
     virtual bool yaziciSec(QPrinter &yazici, int sayfaSayisi) = 0;
+    // A server notification window, modal until the user clicks it. By default it is shown.
+    virtual void bildirimGoster(QDialog &pencere);
 
     // The installed implementation (the real windows unless a test installed another).
     static TEtkilesim &aktif();

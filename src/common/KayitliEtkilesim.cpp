@@ -1,6 +1,7 @@
 #include "common/KayitliEtkilesim.h"
 #include "common/Rapor.h"
 
+#include <QDialog>
 #include <QPrinter>
 
 TKayitliEtkilesim::TKayitliEtkilesim()
@@ -126,4 +127,11 @@ void TKayitliEtkilesim::temizle()
     cevaplar.clear();
     dosyalar.clear();
     raporlar.clear();
+}
+
+void TKayitliEtkilesim::bildirimGoster(QDialog &pencere)
+{
+    kayitlar.append({Tur::Bildirim, pencere.objectName(), -1, pencere.windowTitle(), true});
+    if (bildirimIslemi)
+        bildirimIslemi(pencere);
 }

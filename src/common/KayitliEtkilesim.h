@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 // Scripted interaction for tests: records everything that would have been shown and answers
@@ -11,7 +12,7 @@
 class TKayitliEtkilesim : public TEtkilesim
 {
 public:
-    enum class Tur { Mesaj, Sorgu, SistemHatasi, Program, DosyaKaydet, Adres, RaporOnizleme, Yazici };
+    enum class Tur { Mesaj, Sorgu, SistemHatasi, Program, DosyaKaydet, Adres, RaporOnizleme, Yazici, Bildirim };
 
     struct Kayit
     {
@@ -42,6 +43,10 @@ public:
     // Records the page count (in metin); answers true with the printer writing a PDF to yaziciPdf
     // when that is set, otherwise false (cancelled).
     bool yaziciSec(QPrinter &yazici, int sayfaSayisi) override;
+    // Records the notification's object name (in metin) and its title (in baslik) without showing
+    // it; bildirimIslemi, when set, gets the window (a test clicks it there).
+    void bildirimGoster(QDialog &pencere) override;
+    std::function<void(QDialog &)> bildirimIslemi;
 
     // Answers for the next questions, first one first; an empty queue answers "Hayır".
     void cevapla(std::initializer_list<bool> cevaplar);

@@ -56,6 +56,9 @@ Q_SIGNALS:
     void resimIstendi();              // Ctrl+R: picture of the selected product
     void katalogListesiIstendi();     // "Kataloglar"
     void istekSikayetIstendi();       // "İstek Öneri"
+    // A banner or footer picture asks for a product search (text and brand) or a web page.
+    void reklamAramasiIstendi(const QString &aramaMetni, const QString &marka);
+    void webSayfasiIstendi(const QString &adres);
     void vadeHesabiIstendi();         // "Ortalama Vade Hesabı"
 
     // The main window's layout store, under the company key: column widths and the

@@ -81,6 +81,7 @@ const TSecenek kSecenekler[] = {
     {"login-mode", "0|1", "Giriş şekli: 0 plasiyer girişi, 1 müşteri girişi"},
     {"terminal", "NO", "Terminal numarası (1 ile 9999 arası)"},
     {"user-code", "KOD", "Terminalin kullanıcı kodu"},
+    {"update-key", "BASE64", "Program güncellemesinin açık anahtarı (Ed25519, 32 bayt, Base64)"},
 };
 
 void yardimYaz()
@@ -289,6 +290,10 @@ int calistir(const QStringList &args)
     if (secenek.contains(QStringLiteral("login-mode")))
         tamsayi(secenek.value(QStringLiteral("login-mode")), 0, 1,
                 QStringLiteral("Geçersiz giriş şekli: '%1' (0 plasiyer, 1 müşteri)"));
+    if (const QString a = secenek.value(QStringLiteral("update-key")).trimmed(); !a.isEmpty()
+        && QByteArray::fromBase64(a.toLatin1(), QByteArray::AbortOnBase64DecodingErrors).size() != 32)
+        throw THata{KomutSatiriHatasi, QStringLiteral("Geçersiz güncelleme anahtarı: 32 baytlık bir Ed25519 açık anahtarı "
+                                                      "Base64 olarak verilmeli")};
     if (secenek.contains(QStringLiteral("terminal")))
         tamsayi(secenek.value(QStringLiteral("terminal")), 1, 9999,
                 QStringLiteral("Geçersiz terminal numarası: '%1'"));
@@ -334,6 +339,7 @@ int calistir(const QStringList &args)
         {"login-mode", k::Kurulum, k::GirisSekli, false},
         {"terminal", k::Kurulum, k::TerminalNo, false},
         {"user-code", k::Kurulum, k::KullaniciKodu, false},
+        {"update-key", k::Kurulum, QStringLiteral("GuncellemeAnahtari"), false},
         {"mail-server", postaanahtari::Bolum, postaanahtari::Sunucu, false},
         {"mail-port", postaanahtari::Bolum, postaanahtari::Port, false},
         {"mail-user", postaanahtari::Bolum, postaanahtari::Kullanici, false},

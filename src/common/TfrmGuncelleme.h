@@ -1,0 +1,32 @@
+#pragma once
+#include "common/Guncelleme.h"
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The wizard "Program Güncelleme": checks the folder, fetches the information, downloads and
+// verifies every file with progress, replaces them and starts the new program.
+class TfrmGuncelleme : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmGuncelleme(const Guncelleme::TAyar &ayar, QWidget *parent = nullptr);
+
+    // Runs the update once; true when the new program is in place and was started.
+    bool calistir();
+    bool basarili() const { return m_basarili; }
+
+    QLabel *lblAdim = nullptr;
+    QProgressBar *prgIlerleme = nullptr;
+    QPushButton *btnKapat = nullptr;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    Guncelleme::TAyar m_ayar;
+    bool m_basladi = false;
+    bool m_basarili = false;
+};
