@@ -127,7 +127,7 @@ void analizProsedurleriniKaydet(TEmbeddedProcedures &p)
         return kayitlar(c,
                         QStringLiteral("SELECT %1, O.SATIS_MIK AS SATIS_MIKTARI FROM "
                                        "(SELECT STOK_KODU, SATIS_MIK FROM TB_STOK_HAREKET_OZET WHERE SATIS_MIK > 0 "
-                                       "ORDER BY SATIS_MIK DESC LIMIT 100) O "
+                                       "ORDER BY SATIS_MIK DESC, STOK_KODU LIMIT 100) O "
                                        "JOIN TB_STOKSABIT S ON S.STOK_KODU = O.STOK_KODU")
                                 .arg(urunKolonlari(QStringLiteral("S.STOK_DURUM AS stok_durum"))) +
                             CariFiyati + QStringLiteral("ORDER BY O.SATIS_MIK DESC, S.STOK_KODU"),

@@ -161,11 +161,18 @@ const TListeDurumu durumlar[] = {
                         "STHAR_FTIRSIP IN ('2','4') AND substr(STHAR_TARIH, 1, 10) = :G GROUP BY STOK_KODU",
                         {{"G", Saat::bugun().toString("yyyy-MM-dd")}});
      }},
-    // Fewer than a hundred items sell in the small demo, so the whole ranking is listed.
+    // The merged demo sells more than a hundred items, so the cut and its order count.
     {"EnCokSatan", [](Analizler &a) { return a.stok.lstEnCokSatan; }, "stok_kodu", "SATIS_MIKTARI",
      [](Analizler &a) {
-         return a.sorgu("SELECT H.STOK_KODU, " SATIS_MIKTARI " AS M FROM TBLSTHAR H WHERE H.STHAR_FTIRSIP IN ('1','3') "
-                        "GROUP BY H.STOK_KODU HAVING M > 0");
+         // The hundred items delivered most, equal quantities by code.
+         const TRecordSet rs = openQuery(*a.db, "SELECT H.STOK_KODU, " SATIS_MIKTARI " AS M FROM TBLSTHAR H WHERE "
+                                                "H.STHAR_FTIRSIP IN ('1','3') GROUP BY H.STOK_KODU HAVING M > 0 "
+                                                "ORDER BY M DESC, H.STOK_KODU");
+         EXPECT_GT(rs.recordCount(), 100);
+         TDegerler d;
+         for (int r = 0; r < rs.recordCount() && r < 100; ++r)
+             d[rs.cell(r, 0).toString()] = Deger::toFloat(rs.cell(r, 1));
+         return d;
      }},
     {"CariMarka", [](Analizler &a) { return a.stok.lstMarkaAnaliz; }, "marka", "satis_tutari",
      [](Analizler &a) {

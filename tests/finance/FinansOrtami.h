@@ -14,6 +14,22 @@ class TFinansOrtami : public ::testing::Test
 protected:
     static QDate bugun() { return QDate(2026, 3, 10); }
 
+    // The demo company seeded on our day. The program's shared copy is seeded on whatever day the
+    // first test that asks for it has, and the demo dates run back from the seeding day.
+    static const QString &sablon()
+    {
+        static QTemporaryDir sablonDir;
+        static const QString file = [] {
+            Saat::ayarla(QDateTime(bugun(), QTime(9, 30)));
+            const QString f = sablonDir.filePath("finans.db");
+            auto c = CompanyDb::openEmbedded(f);
+            CompanyDb::seed(*c, 200);
+            executeSql(*c, "PRAGMA wal_checkpoint(TRUNCATE)");
+            return f;
+        }();
+        return file;
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<TConnection> conn;
     TKayitliEtkilesim kayit;
@@ -23,7 +39,7 @@ protected:
     {
         Saat::ayarla(QDateTime(bugun(), QTime(9, 30)));
         const QString f = dir.filePath("sirket.db");
-        ASSERT_TRUE(demoSirketKopyala(f));
+        ASSERT_TRUE(QFile::copy(sablon(), f));
         conn = CompanyDb::openEmbedded(f);
         // A representative working for one of his customers.
         const TRecordSet c = openQuery(*conn, QStringLiteral("SELECT CARI_KOD, CARI_ISIM, PLASIYER_KODU FROM TB_CARISABIT "
