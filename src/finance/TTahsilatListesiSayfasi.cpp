@@ -1,4 +1,5 @@
 #include "finance/TTahsilatListesiSayfasi.h"
+#include "finance/FinansKolonlari.h"
 #include "common/ExcelAktarim.h"
 #include "finance/TGridAltligi.h"
 #include "finance/TfrmTahsilat.h"
@@ -20,15 +21,7 @@ const QString TTahsilatListesiSayfasi::Baslik = QStringLiteral("Tahsilat Listesi
 
 namespace {
 
-TGridColumn kolon(const char *baslik, const char *alan, int en, const QString &bicim = QString())
-{
-    TGridColumn k;
-    k.caption = QString::fromUtf8(baslik);
-    k.field = QString::fromLatin1(alan);
-    k.width = en;
-    k.format = bicim;
-    return k;
-}
+using FinansKolonlari::kolon;
 
 } // namespace
 

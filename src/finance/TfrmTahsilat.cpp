@@ -1,4 +1,5 @@
 #include "finance/TfrmTahsilat.h"
+#include "finance/FinansKolonlari.h"
 #include "common/Yardimci.h"
 #include "server/Bicim.h"
 #include "server/GridModel.h"
@@ -32,15 +33,7 @@ const QString BorcYok = QStringLiteral("Borcunuz bulunmamaktadır..");
 const QString YaslandirmaYok = QStringLiteral("Yaşlandırma raporu bu sürümde yok.");
 const QString TarihSaat = QStringLiteral("dd.MM.yyyy HH:mm");
 
-TGridColumn kolon(const char *baslik, const char *alan, int en, const QString &bicim = QString())
-{
-    TGridColumn k;
-    k.caption = QString::fromUtf8(baslik);
-    k.field = QString::fromLatin1(alan);
-    k.width = en;
-    k.format = bicim;
-    return k;
-}
+using FinansKolonlari::kolon;
 
 } // namespace
 
