@@ -222,7 +222,9 @@ void analizSatirlariniYaz(sqlite3 *db, QDate bugun)
         {"HV", "HAVALE"}, {"NK", "NAKİT TAHSİLAT"}, {"CK", "ÇEK TAHSİLATI"}, {"SN", "SENET TAHSİLATI"},
         {"KK", "KREDİ KARTI TAHSİLATI"}}};
     static const std::array<int, 5> turAgirligi{35, 15, 25, 10, 15};
-    for (std::size_t ci = 0; ci < cariler.size(); ++ci) {
+    // The first four customers (the demo dealer, the basket and order-desk customers) keep the
+    // account history the accounts generator tells for them: paying on time, no overdue debt.
+    for (std::size_t ci = std::min<std::size_t>(4, cariler.size() - 1); ci < cariler.size(); ++ci) {
         const TCari &cari = cariler[ci];
         const double oran = 0.70 + 0.05 * double(ci % 5);
         std::array<double, 13> aylik{};

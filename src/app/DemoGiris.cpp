@@ -2,6 +2,7 @@
 #include "analyses/TSiparisOnaySayfasi.h"
 #include "app/DemoGiris.h"
 #include "catalogue/TAramaSayfasi.h"
+#include "app/TfrmBildirim.h"
 #include "app/TfrmGirisEkrani.h"
 #include "app/TfrmListeMain.h"
 #include "session/TBildirim.h"
@@ -99,6 +100,13 @@ protected:
             QTimer::singleShot(0, this, [this, g] {
                 if (g)
                     doldur(*g);
+            });
+        } else if (auto *bildirim = qobject_cast<TfrmBildirim *>(o)) {
+            // The user reads the server's message and clicks it away, so the page shows.
+            QPointer<TfrmBildirim> b(bildirim);
+            QTimer::singleShot(0, this, [b] {
+                if (b)
+                    b->tikla();
             });
         } else if (auto *rehber = qobject_cast<TBaseRehberForm *>(o); rehber && !m_secildi) {
             m_secildi = true;
