@@ -3,6 +3,7 @@
 #include "app/DemoGiris.h"
 #include "catalogue/TAramaSayfasi.h"
 #include "app/TfrmBildirim.h"
+#include "finance/TfrmNetsisSifre.h"
 #include "app/TfrmGirisEkrani.h"
 #include "app/TfrmListeMain.h"
 #include "session/TBildirim.h"
@@ -100,6 +101,15 @@ protected:
             QTimer::singleShot(0, this, [this, g] {
                 if (g)
                     doldur(*g);
+            });
+        } else if (auto *sifre = qobject_cast<TfrmNetsisSifre *>(o)) {
+            // The demo dealer's finance password is his login password.
+            QPointer<TfrmNetsisSifre> f(sifre);
+            QTimer::singleShot(0, this, [this, f] {
+                if (!f)
+                    return;
+                f->edtSifre->setText(m_b.sifre);
+                f->btnTamam->click();
             });
         } else if (auto *bildirim = qobject_cast<TfrmBildirim *>(o)) {
             // The user reads the server's message and clicks it away, so the page shows.
