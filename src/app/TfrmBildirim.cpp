@@ -1,12 +1,11 @@
 #include "app/TfrmBildirim.h"
+#include "common/Pencere.h"
 #include "common/HataYonetimi.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TfrmBildirim::TfrmBildirim(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Dialog)
@@ -61,11 +60,7 @@ void TfrmBildirim::hazirla()
         imgResim->setGeometry(QRect(QPoint(0, 0), boy));
         imgResim->show();
     }
-    if (const QScreen *ekran = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(ekran->availableGeometry().center());
-        move(r.topLeft());
-    }
+    EkranOrtala(this);
 }
 
 int TfrmBildirim::exec()

@@ -1,16 +1,15 @@
 #include "app/TfrmIstekSikayet.h"
+#include "common/Pencere.h"
 #include "common/HataYonetimi.h"
 #include "common/Yardimci.h"
 #include "server/Query.h"
 #include "session/TProgramUser.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 TfrmIstekSikayet::TfrmIstekSikayet(TConnection &conn, const TProgramUser &kullanici, QWidget *parent)
@@ -44,11 +43,7 @@ TfrmIstekSikayet::TfrmIstekSikayet(TConnection &conn, const TProgramUser &kullan
     l->addLayout(d);
     connect(btnGonder, &QPushButton::clicked, this, &TfrmIstekSikayet::btnGonderClick);
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
-    if (const QScreen *ekran = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(0, 0), size());
-        r.moveCenter(ekran->availableGeometry().center());
-        move(r.topLeft());
-    }
+    EkranOrtala(this);
 }
 
 bool TfrmIstekSikayet::eventFilter(QObject *o, QEvent *e)

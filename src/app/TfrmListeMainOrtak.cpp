@@ -4,6 +4,7 @@
 #include "analyses/TPlasiyerSayfasi.h"
 #include "analyses/TSatisDestekSayfasi.h"
 #include "catalogue/TKatalogSayfasi.h"
+#include "common/Pencere.h"
 #include "common/TTarayici.h"
 #include "finance/TTahsilatListesiSayfasi.h"
 #include "finance/Yaslandirma.h"
@@ -13,9 +14,7 @@
 #include "session/TDataListeModul.h"
 
 #include <QDialog>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 void TfrmListeMain::ortakParcalariBagla()
@@ -58,10 +57,7 @@ void TfrmListeMain::ortakParcalariBagla()
         l->setContentsMargins(0, 0, 0, 0);
         auto *t = new TTarayici(&d);
         l->addWidget(t);
-        QSize boyut(1100, 750);
-        if (const QScreen *ekran = ebeveyn ? ebeveyn->screen() : QGuiApplication::primaryScreen())
-            boyut = boyut.boundedTo(ekran->availableGeometry().size() - QSize(40, 60));
-        d.resize(boyut);
+        d.resize(EkranaSigan(ebeveyn, QSize(1100, 750)));
         t->ac(QUrl::fromUserInput(adres));
         d.exec();
     };

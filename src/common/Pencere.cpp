@@ -25,6 +25,12 @@ void EkranOrtala(QWidget *pencere)
     pencere->move(cerceve.topLeft());
 }
 
+QSize EkranaSigan(const QWidget *referans, QSize istenen)
+{
+    const QScreen *ekran = referans ? referans->screen() : QGuiApplication::primaryScreen();
+    return ekran ? istenen.boundedTo(ekran->availableGeometry().size() - QSize(40, 60)) : istenen;
+}
+
 QLabel *MesajEtiketi(QWidget *parent)
 {
     auto *lbl = new QLabel(parent);

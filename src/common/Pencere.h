@@ -11,6 +11,9 @@ class QWidget;
 // Puts a window in the middle of the screen the user works on (the active window's screen,
 // else the primary one).
 void EkranOrtala(QWidget *pencere);
+// A window's first size: the size asked for, within the screen `referans` is on (the primary
+// screen when there is none), leaving room for the frame.
+QSize EkranaSigan(const QWidget *referans, QSize istenen);
 
 // The centred, word-wrapped bold label `lblMesaj` of the message and question windows.
 QLabel *MesajEtiketi(QWidget *parent);

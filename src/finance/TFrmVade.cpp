@@ -1,11 +1,11 @@
 #include "finance/TFrmVade.h"
+#include "common/Pencere.h"
 #include "catalogue/TCalismaSayfasi.h"
 #include "server/Bicim.h"
 #include "server/GridModel.h"
 #include "server/Saat.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -114,8 +113,7 @@ TFrmVade::TFrmVade(QWidget *parent)
     dtBAZ->installEventFilter(this);
     resize(560, 460);
     setFixedSize(size());
-    if (QScreen *s = QApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    EkranOrtala(this);
     m_hesap.baz = dtBAZ->date();
     tabloyuGoster();
 }

@@ -1,13 +1,12 @@
 #include "finance/TfrmNetsisSifre.h"
+#include "common/Pencere.h"
 #include "common/Yardimci.h"
 #include "server/Query.h"
 #include "session/TProgramUser.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 TfrmNetsisSifre::TfrmNetsisSifre(TConnection &conn, const TProgramUser &user, QWidget *parent)
     : QDialog(parent, Qt::Tool), m_conn(conn), m_user(user)
@@ -30,8 +29,7 @@ TfrmNetsisSifre::TfrmNetsisSifre(TConnection &conn, const TProgramUser &user, QW
     f->addRow(btnTamam);
     connect(btnTamam, &QPushButton::clicked, this, &TfrmNetsisSifre::btnTamamClick);
     adjustSize();
-    if (QScreen *s = QApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    EkranOrtala(this);
     edtSifre->setFocus();
 }
 

@@ -22,14 +22,12 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -284,10 +282,7 @@ TFrmSiparisDetay::TFrmSiparisDetay(const TSiparisOrtami &ortam, qint64 siparisNo
     kok->addLayout(alt);
 
     // As large as the lines want, within the screen the window opens on.
-    QSize boyut(1600, 900);
-    if (const QScreen *ekran = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        boyut = boyut.boundedTo(ekran->availableGeometry().size() - QSize(40, 60));
-    resize(boyut);
+    resize(EkranaSigan(parent, QSize(1600, 900)));
 }
 
 TFrmSiparisDetay::~TFrmSiparisDetay() = default;
