@@ -82,6 +82,10 @@ public:
                             TSiparisOnaySayfasi *onay = ana->tabSatisDestek->tabSiparisOnay;
                             if (onay->siparisPenceresi)
                                 onay->siparisPenceresi(m_b.sayfa.mid(8).toLongLong());
+                        } else if (m_b.sayfa.startsWith(QLatin1String("irsaliye:"))) {
+                            // "irsaliye:CARI" opens the waybill window for that customer.
+                            if (ana->tabSatisDestek->siparisBirlestir)
+                                ana->tabSatisDestek->siparisBirlestir(m_b.sayfa.mid(9));
                         } else if (auto *a = ana->findChild<QAction *>(m_b.sayfa)) {
                             a->trigger();
                         }

@@ -40,7 +40,7 @@ QVector<TGridColumn> kolonlar()
         return c;
     };
     return {k("STHAR_TARIH", "Belge Tarihi", 90),
-            k("FISNO", "Belge No", 110),
+            k("FISNO", "Belge No", 140),
             k("STRA_SIPKONT", "KN", 40),
             k("STHAR_TESTAR", "Teslim Tarihi", 90),
             k("STOK_KODU", "Stok Kodu", 110),

@@ -32,7 +32,7 @@ QVector<TGridColumn> kolonlar()
         c.visible = gorunur;
         return c;
     };
-    return {k("STHAR_TARIH", "Belge Tarihi", 90), k("FISNO", "Belge No", 110),   k("SIPDURUM", "Sipariş Türü", 70),
+    return {k("STHAR_TARIH", "Belge Tarihi", 90), k("FISNO", "Belge No", 140),   k("SIPDURUM", "Sipariş Türü", 70),
             k("STRA_SIPKONT", "KN", 40),          k("STHAR_TESTAR", "Teslim Tarihi", 90), k("STOK_KODU", "Stok Kodu", 110),
             k("STOK_ADI", "Stok Adı", 200),       k("STHAR_GCMIK", "Miktar", 60),   k("TESLIMMIK", "Teslim Miktar", 70),
             k("KALANMIK", "Kalan Miktar", 70),    k("STHAR_BF", "Brüt Fiyat", 80), k("INCKEYNO", "Sıra", 50),
