@@ -176,8 +176,8 @@ void ozet()
     for (auto &[boyut, formlar] : olcumler) {
         std::printf("\n%d kalem            satır    p50 ms    p95 ms   LIKE satır   LIKE p50 ms   hız\n", boyut);
         std::vector<double> hizli, naif;
-        for (auto &[ad, ns] : formlar[true]) {
-            const auto &sureler = formlar[false][ad];
+        for (auto &[ad, sureler] : formlar[false]) {
+            const auto &ns = formlar[true][ad];
             hizli.insert(hizli.end(), sureler.begin(), sureler.end());
             naif.insert(naif.end(), ns.begin(), ns.end());
             const double p50 = yuzdelik(sureler, 0.5), np50 = yuzdelik(ns, 0.5);

@@ -1,16 +1,21 @@
 #include "companydb/AramaMotoru.h"
 #include "companydb/SirketFonksiyonlari.h"
+#include "companydb/SqliteKomut.h"
 #include "server/DbError.h"
 #include "server/RecordSet.h"
 
 #include <QHash>
 #include <QRegularExpression>
-#include "companydb/SqliteKomut.h"
 #include <sqlite3.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -86,6 +91,42 @@ std::size_t harfSayisi(std::string_view s)
     return n;
 }
 
+bool tabloVar(sqlite3 *db, const char *ad)
+{
+    TKomut k(db, "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE");
+    k.bagla(1, std::string_view(ad));
+    return k.adim();
+}
+
+// Offset of the first `s` in [p, p + n), or n. Candidates are the places where the first and the
+// last letter both fit, sixteen at a time; only those are compared in full.
+std::size_t bul(const char *p, std::size_t n, std::string_view s)
+{
+    const std::size_t m = s.size();
+    if (m == 0)
+        return 0;
+    if (m > n)
+        return n;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i ilk = _mm_set1_epi8(s.front());
+    const __m128i son = _mm_set1_epi8(s.back());
+    for (; i + m - 1 + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i + m - 1));
+        auto maske = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, ilk), _mm_cmpeq_epi8(b, son))));
+        while (maske) {
+            const auto bit = std::size_t(__builtin_ctz(maske));
+            if (m <= 2 || std::memcmp(p + i + bit + 1, s.data() + 1, m - 2) == 0)
+                return i + bit;
+            maske &= maske - 1;
+        }
+    }
+#endif
+    const std::size_t r = std::string_view(p + i, n - i).find(s);
+    return r == std::string_view::npos ? n : i + r;
+}
+
 // Item rows as the search text needs them; OEM numbers joined by char(1).
 #define ARAMA_OKU_SQL                                                                                  \
     "SELECT S.ID, S.STOK_KODU, S.URETICI_KODU, S.STOK_ADI, "                                           \
@@ -113,6 +154,47 @@ std::string aramaMetni(const TKomut &k)
     return s;
 }
 
+// The fields between the code and the name: maker code and OEM numbers.
+template <class F> void araKodlari(std::string_view t, F &&f)
+{
+    std::size_t p = t.find('|');
+    const std::size_t son = t.rfind('|');
+    while (p != std::string_view::npos && p < son) {
+        const std::size_t q = t.find('|', p + 1);
+        const std::string_view alan = t.substr(p + 1, q - p - 1);
+        if (!alan.empty())
+            f(alan);
+        p = q;
+    }
+}
+
+// Writes an item's search text, its trigram index entry and its whole-number lookup rows.
+class TMetinYazici
+{
+public:
+    explicit TMetinYazici(sqlite3 *db)
+        : m_yaz(db, "INSERT INTO TB_STOKARAMA (ID, METIN) VALUES (?, ?)"),
+          m_kod(db, "INSERT OR IGNORE INTO TB_STOKARAMA_KOD (KOD, ID) VALUES (?, ?)")
+    {
+    }
+    void yaz(qint64 id, const std::string &metin)
+    {
+        m_yaz.sifirla();
+        m_yaz.bagla(1, id);
+        m_yaz.bagla(2, std::string_view(metin));
+        m_yaz.adim();
+        araKodlari(metin, [&](std::string_view alan) {
+            m_kod.sifirla();
+            m_kod.bagla(1, alan);
+            m_kod.bagla(2, id);
+            m_kod.adim();
+        });
+    }
+
+private:
+    TKomut m_yaz, m_kod;
+};
+
 struct TDurum
 {
     bool izle = false;
@@ -136,7 +218,8 @@ TDurum durumOku(sqlite3 *db)
     return d;
 }
 
-// Writes again the search text of the items the triggers queued.
+// Writes again the search text of the items the triggers queued and logs them under a new
+// change count, so every client's engine takes exactly these items again.
 void kuyruguIsle(TConnection &conn, sqlite3 *db)
 {
     {
@@ -145,14 +228,23 @@ void kuyruguIsle(TConnection &conn, sqlite3 *db)
             return;
     }
     TTransaction tr(conn);
+    calistir(db, "UPDATE TB_ARAMA_DURUM SET DEGER = DEGER + 1 WHERE ANAHTAR = 'SURUM'");
+    qint64 surum = 0;
+    {
+        TKomut k(db, "SELECT DEGER FROM TB_ARAMA_DURUM WHERE ANAHTAR = 'SURUM'");
+        if (k.adim())
+            surum = k.tam(0);
+    }
     {
         TKomut kuyruk(db, "SELECT STOK_KODU FROM TB_ARAMA_KUYRUK");
         TKomut oku(db, OkuTekSql);
         TKomut ftsSil(db, "INSERT INTO TB_STOKARAMA_FTS (TB_STOKARAMA_FTS, rowid, METIN, ID) "
                           "SELECT 'delete', ID, METIN, ID FROM TB_STOKARAMA WHERE ID = ?");
         TKomut sil(db, "DELETE FROM TB_STOKARAMA WHERE ID = ?");
-        TKomut yaz(db, "INSERT INTO TB_STOKARAMA (ID, METIN) VALUES (?, ?)");
+        TKomut kodSil(db, "DELETE FROM TB_STOKARAMA_KOD WHERE ID = ?");
         TKomut ftsYaz(db, "INSERT INTO TB_STOKARAMA_FTS (rowid, METIN, ID) VALUES (?1, ?2, ?1)");
+        TKomut iz(db, "INSERT OR REPLACE INTO TB_ARAMA_DEGISEN (ID, SURUM) VALUES (?, ?)");
+        TMetinYazici yazici(db);
         while (kuyruk.adim()) {
             oku.sifirla();
             oku.bagla(1, kuyruk.ham(0));
@@ -160,17 +252,20 @@ void kuyruguIsle(TConnection &conn, sqlite3 *db)
                 continue; // deleted: the delete trigger removed its text
             const qint64 id = oku.tam(0);
             const std::string metin = aramaMetni(oku);
-            for (TKomut *k : {&ftsSil, &sil}) {
+            for (TKomut *k : {&ftsSil, &sil, &kodSil}) {
                 k->sifirla();
                 k->bagla(1, id);
                 k->adim();
             }
-            for (TKomut *k : {&yaz, &ftsYaz}) {
-                k->sifirla();
-                k->bagla(1, id);
-                k->bagla(2, std::string_view(metin));
-                k->adim();
-            }
+            yazici.yaz(id, metin);
+            ftsYaz.sifirla();
+            ftsYaz.bagla(1, id);
+            ftsYaz.bagla(2, std::string_view(metin));
+            ftsYaz.adim();
+            iz.sifirla();
+            iz.bagla(1, id);
+            iz.bagla(2, surum);
+            iz.adim();
         }
     }
     calistir(db, "DELETE FROM TB_ARAMA_KUYRUK");
@@ -181,9 +276,16 @@ void kuyruguIsle(TConnection &conn, sqlite3 *db)
 struct TSozluk
 {
     std::vector<std::string> degerler;
-    std::unordered_map<std::string, std::uint32_t> sira;
+    std::unordered_map<std::string, std::uint32_t> sira; // made when a value is first added
+
     std::uint32_t ekle(std::string_view v)
     {
+        if (sira.size() != degerler.size()) {
+            sira.clear();
+            sira.reserve(degerler.size());
+            for (std::uint32_t i = 0; i < degerler.size(); ++i)
+                sira.emplace(degerler[i], i);
+        }
         std::string k = buyuk(v);
         auto it = sira.find(k);
         if (it != sira.end())
@@ -200,33 +302,47 @@ enum Sutun { SMarka, SAracMarka, SAracModel, SGrup, SKod1, SKod2, SDurum, SAile,
 // What a search needs of every item, by id (ids follow the stock-code order).
 struct TOnbellek
 {
-    QString dosya;
     qint64 kimlik = -1;
     qint64 surum = -1;
 
-    std::string metin;                 // packed search texts
-    std::vector<std::uint32_t> bas;    // text of id i: [bas[i], bas[i+1]); size maxId + 2
-    std::vector<std::uint8_t> var;     // 1 when the id is an item
+    // Search texts, each followed by '|': first in id order (the main part, scanned as one
+    // block), then those written again since (the tail, checked one by one). A text that moved
+    // to the tail leaves '|' in its place, which no word matches.
+    std::string metin;
+    std::vector<std::uint32_t> yuva;      // main part: id i had [yuva[i], yuva[i + 1])
+    std::vector<std::uint32_t> bas, uzun; // where each id's text is now; length 0: no item
+    std::vector<std::uint32_t> kuyruk;    // ids whose text is in the tail, ascending
     std::array<TSozluk, SutunSayisi> sozluk;
     std::array<std::vector<std::uint32_t>, SutunSayisi> deger;
-    std::vector<std::uint8_t> bayrak;  // 1 campaign, 2 new product, 4 head-office stock > 0
+    // 1 campaign, 2 new product, 4 head-office stock > 0, 8 information text, 16 complements
+    std::vector<std::uint8_t> bayrak;
     std::vector<std::uint32_t> aileAdet, aileStokta;
-    std::vector<std::uint32_t> kodSirasi;                       // ids by normalised code
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> oemler; // hash of OEM / maker code -> id
+    std::vector<std::uint32_t> kodSirasi; // ids by normalised code
+    std::size_t yamali = 0;               // items taken again since the stored copy
 
-    std::uint32_t enBuyukId() const { return std::uint32_t(var.size()) - 1; }
-    std::string_view text(std::uint32_t id) const
-    {
-        return std::string_view(metin).substr(bas[id], bas[id + 1] - bas[id]);
-    }
+    std::uint32_t boy() const { return std::uint32_t(bas.size()); }
+    std::size_t anaSon() const { return yuva.empty() ? 0 : yuva.back(); }
+    bool var(std::uint32_t id) const { return id < bas.size() && uzun[id] > 0; }
+    std::string_view text(std::uint32_t id) const { return std::string_view(metin).substr(bas[id], uzun[id]); }
     std::string_view kod(std::uint32_t id) const
     {
         const std::string_view t = text(id);
         return t.substr(0, t.find('|'));
     }
+    bool kodOnce(std::uint32_t a, std::uint32_t b) const
+    {
+        const std::string_view ka = kod(a), kb = kod(b);
+        return ka < kb || (ka == kb && a < b);
+    }
+    void boyutla(std::uint32_t n)
+    {
+        bas.resize(n, 0);
+        uzun.resize(n, 0);
+        for (auto &d : deger)
+            d.resize(n, 0);
+        bayrak.resize(n, 0);
+    }
 };
-
-std::uint64_t ozet(std::string_view s) { return std::hash<std::string_view>{}(s); }
 
 // Family key of the equivalents: the item's own group, else its code without the maker letter.
 std::string aileAnahtari(std::string_view muadilGrup, std::string_view kod)
@@ -237,32 +353,64 @@ std::string aileAnahtari(std::string_view muadilGrup, std::string_view kod)
     return std::string(p == std::string_view::npos || p == 0 ? kod : kod.substr(0, p));
 }
 
-bool tabloVar(sqlite3 *db, const char *ad)
+// Item attributes the engine keeps, with the item's search text.
+#define OZELLIK_SQL                                                                                   \
+    "SELECT S.ID, A.METIN, S.MARKA, S.ARAC_MARKA, S.ARAC_MODEL, S.GRUP_KODU, S.KOD_1, S.KOD_2, "      \
+    "S.STOK_DURUM, S.KAMPANYA, S.YENI_URUN, S.STOK_BAKIYE, S.MUADIL_GRUP, S.STOK_KODU, "              \
+    "EXISTS (SELECT 1 FROM TBLSTOKBIL B WHERE B.STOK_KODU = S.STOK_KODU), "                             \
+    "EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay T WHERE T.stok_kodu = S.STOK_KODU) "                \
+    "FROM TB_STOKARAMA A JOIN TB_STOKSABIT S ON S.ID = A.ID"
+
+// `grup`: the item's equivalents group, empty when it has none.
+void ozellikYaz(TOnbellek &o, std::uint32_t id, const TKomut &k, const std::string &grup)
 {
-    TKomut k(db, "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE");
-    k.bagla(1, std::string_view(ad));
-    return k.adim();
+    for (int s = SMarka; s <= SDurum; ++s)
+        o.deger[std::size_t(s)][id] = o.sozluk[std::size_t(s)].ekle(k.ham(2 + s));
+    const std::uint32_t aile = o.sozluk[SAile].ekle(!grup.empty() ? grup : aileAnahtari(k.ham(12), k.ham(13)));
+    o.deger[SAile][id] = aile;
+    if (o.aileAdet.size() <= aile) {
+        o.aileAdet.resize(aile + 1, 0);
+        o.aileStokta.resize(aile + 1, 0);
+    }
+    ++o.aileAdet[aile];
+    const bool stokta = k.sayi(11) > 0;
+    if (stokta)
+        ++o.aileStokta[aile];
+    o.bayrak[id] = std::uint8_t((k.tam(9) > 0 ? 1 : 0) | (k.ham(10) == "E" ? 2 : 0) | (stokta ? 4 : 0) |
+                                (k.tam(14) ? 8 : 0) | (k.tam(15) ? 16 : 0));
 }
 
-std::shared_ptr<const TOnbellek> yukle(sqlite3 *db, const TDurum &d, const QString &dosya)
+void ozellikSil(TOnbellek &o, std::uint32_t id)
 {
-    auto o = std::make_shared<TOnbellek>();
-    o->dosya = dosya;
-    o->kimlik = d.kimlik;
-    o->surum = d.surum;
+    const std::uint32_t aile = o.deger[SAile][id];
+    --o.aileAdet[aile];
+    if (o.bayrak[id] & 4)
+        --o.aileStokta[aile];
+    o.uzun[id] = 0;
+}
+
+void kodSirasiKur(TOnbellek &o)
+{
+    o.kodSirasi.clear();
+    for (std::uint32_t id = 0; id < o.boy(); ++id)
+        if (o.var(id))
+            o.kodSirasi.push_back(id);
+    std::sort(o.kodSirasi.begin(), o.kodSirasi.end(), [&o](std::uint32_t a, std::uint32_t b) { return o.kodOnce(a, b); });
+}
+
+// Everything from the tables: after a full build, or when the stored copy is missing or unusable.
+std::unique_ptr<TOnbellek> tablodan(sqlite3 *db)
+{
+    auto o = std::make_unique<TOnbellek>();
     qint64 enBuyuk = 0;
     {
         TKomut k(db, "SELECT IFNULL(MAX(ID), 0) FROM TB_STOKARAMA");
         k.adim();
         enBuyuk = k.tam(0);
     }
-    const auto n = std::size_t(enBuyuk) + 1;
-    o->bas.assign(n + 1, 0);
-    o->var.assign(n, 0);
-    o->bayrak.assign(n, 0);
-    for (auto &v : o->deger)
-        v.assign(n, 0);
-    std::vector<std::uint8_t> stokta(n, 0);
+    const auto n = std::uint32_t(enBuyuk) + 1;
+    o->boyutla(n);
+    o->yuva.assign(std::size_t(n) + 1, 0);
     // Members of an equivalents group take the group's key as their family.
     std::unordered_map<std::string, std::string> gruplar;
     if (tabloVar(db, "tb_muadil_urundetay")) {
@@ -270,192 +418,339 @@ std::shared_ptr<const TOnbellek> yukle(sqlite3 *db, const TDurum &d, const QStri
         while (g.adim())
             gruplar[buyuk(g.ham(0))] = std::to_string(g.tam(1));
     }
-    TKomut k(db, "SELECT A.ID, A.METIN, S.MARKA, S.ARAC_MARKA, S.ARAC_MODEL, S.GRUP_KODU, S.KOD_1, S.KOD_2, "
-                 "S.STOK_DURUM, S.KAMPANYA, S.YENI_URUN, S.STOK_BAKIYE, S.MUADIL_GRUP, S.STOK_KODU "
-                 "FROM TB_STOKARAMA A JOIN TB_STOKSABIT S ON S.ID = A.ID ORDER BY A.ID");
+    static const std::string yok;
+    TKomut k(db, OZELLIK_SQL " ORDER BY A.ID");
     std::size_t sonraki = 0;
     while (k.adim()) {
-        const auto id = std::size_t(k.tam(0));
+        const auto id = std::uint32_t(k.tam(0));
         if (id >= n)
             continue;
         for (; sonraki <= id; ++sonraki)
-            o->bas[sonraki] = std::uint32_t(o->metin.size());
-        o->metin += k.ham(1);
-        o->var[id] = 1;
-        for (int s = SMarka; s <= SDurum; ++s)
-            o->deger[std::size_t(s)][id] = o->sozluk[std::size_t(s)].ekle(k.ham(2 + s));
+            o->yuva[sonraki] = std::uint32_t(o->metin.size());
+        const std::string_view t = k.ham(1);
+        o->bas[id] = std::uint32_t(o->metin.size());
+        o->uzun[id] = std::uint32_t(t.size());
+        o->metin += t;
+        o->metin += '|';
         const auto grup = gruplar.empty() ? gruplar.end() : gruplar.find(buyuk(k.ham(13)));
-        const std::uint32_t aile = o->sozluk[SAile].ekle(grup != gruplar.end() ? grup->second
-                                                                                : aileAnahtari(k.ham(12), k.ham(13)));
-        o->deger[SAile][id] = aile;
-        if (o->aileAdet.size() <= aile)
-            o->aileAdet.resize(aile + 1, 0), o->aileStokta.resize(aile + 1, 0);
-        ++o->aileAdet[aile];
-        const bool var = k.sayi(11) > 0;
-        if (var)
-            ++o->aileStokta[aile];
-        o->bayrak[id] = std::uint8_t((k.tam(9) > 0 ? 1 : 0) | (k.ham(10) == "E" ? 2 : 0) | (var ? 4 : 0));
+        ozellikYaz(*o, id, k, grup != gruplar.end() ? grup->second : yok);
     }
     for (; sonraki <= n; ++sonraki)
-        o->bas[sonraki] = std::uint32_t(o->metin.size());
-
-    for (std::uint32_t id = 0; id < n; ++id) {
-        if (!o->var[id])
-            continue;
-        o->kodSirasi.push_back(id);
-        // Fields between the code and the name: maker code and OEM numbers.
-        std::string_view t = o->text(id);
-        std::size_t p = t.find('|');
-        const std::size_t son = t.rfind('|');
-        while (p != std::string_view::npos && p < son) {
-            const std::size_t q = t.find('|', p + 1);
-            const std::string_view alan = t.substr(p + 1, q - p - 1);
-            if (!alan.empty())
-                o->oemler.emplace_back(ozet(alan), id);
-            p = q;
-        }
-    }
-    const TOnbellek &c = *o;
-    std::sort(o->kodSirasi.begin(), o->kodSirasi.end(),
-              [&c](std::uint32_t a, std::uint32_t b) { return c.kod(a) < c.kod(b) || (c.kod(a) == c.kod(b) && a < b); });
-    std::sort(o->oemler.begin(), o->oemler.end());
+        o->yuva[sonraki] = std::uint32_t(o->metin.size());
+    kodSirasiKur(*o);
     return o;
 }
 
-std::mutex onbellekKilidi;
-std::vector<std::shared_ptr<const TOnbellek>> onbellekler; // one per company file
-
-// The caches follow the file's change counter; a change reloads them (changes are rare).
-std::shared_ptr<const TOnbellek> onbellek(TConnection &conn)
+// Takes again the items logged after `surumdan`: their old text is blanked in the main part and
+// the new one goes to the tail; attributes, families and the code order follow.
+void yamala(sqlite3 *db, TOnbellek &o, qint64 surumdan)
 {
-    sqlite3 *db = tutamak(conn);
-    TDurum d = durumOku(db);
-    if (!d.izle) {
-        CompanyDb::aramaIndeksiniKur(conn);
-        d = durumOku(db);
+    std::vector<std::uint32_t> ids;
+    {
+        TKomut k(db, "SELECT ID FROM TB_ARAMA_DEGISEN WHERE SURUM > ? ORDER BY ID");
+        k.bagla(1, surumdan);
+        while (k.adim())
+            ids.push_back(std::uint32_t(k.tam(0)));
     }
-    kuyruguIsle(conn, db);
-    const char *ad = sqlite3_db_filename(db, "main");
-    const QString dosya = QString::fromUtf8(ad ? ad : "");
-    std::lock_guard<std::mutex> kilit(onbellekKilidi);
-    for (auto &o : onbellekler) {
-        if (o->dosya != dosya)
+    if (ids.empty())
+        return;
+    if (ids.back() >= o.boy())
+        o.boyutla(ids.back() + 1);
+    TKomut oku(db, OZELLIK_SQL " WHERE A.ID = ?");
+    std::unique_ptr<TKomut> grup;
+    if (tabloVar(db, "tb_muadil_urundetay"))
+        grup = std::make_unique<TKomut>(db, "SELECT MIN(muadil_id) FROM tb_muadil_urundetay WHERE stok_kodu = ?");
+    std::vector<std::uint8_t> degisti(o.boy(), 0);
+    for (std::uint32_t id : ids) {
+        degisti[id] = 1;
+        if (o.var(id)) {
+            if (o.bas[id] < o.anaSon())
+                std::memset(o.metin.data() + o.bas[id], '|', o.uzun[id]);
+            ozellikSil(o, id);
+        }
+        oku.sifirla();
+        oku.bagla(1, qint64(id));
+        if (!oku.adim())
             continue;
-        if (o->kimlik != d.kimlik || o->surum != d.surum || dosya.isEmpty())
-            o = yukle(db, d, dosya);
-        return o;
+        std::string g;
+        if (grup) {
+            grup->sifirla();
+            grup->bagla(1, oku.ham(13));
+            if (grup->adim() && !grup->bos(0))
+                g = std::to_string(grup->tam(0));
+        }
+        const std::string_view t = oku.ham(1);
+        o.bas[id] = std::uint32_t(o.metin.size());
+        o.uzun[id] = std::uint32_t(t.size());
+        o.metin += t;
+        o.metin += '|';
+        ozellikYaz(o, id, oku, g);
     }
-    onbellekler.push_back(yukle(db, d, dosya));
-    return onbellekler.back();
+    std::vector<std::uint32_t> kuyruk;
+    std::merge(o.kuyruk.begin(), o.kuyruk.end(), ids.begin(), ids.end(), std::back_inserter(kuyruk));
+    kuyruk.erase(std::unique(kuyruk.begin(), kuyruk.end()), kuyruk.end());
+    std::erase_if(kuyruk, [&o](std::uint32_t id) { return !o.var(id) || o.bas[id] < o.anaSon(); });
+    o.kuyruk = std::move(kuyruk);
+
+    std::erase_if(o.kodSirasi, [&degisti](std::uint32_t id) { return id < degisti.size() && degisti[id]; });
+    const auto orta = o.kodSirasi.size();
+    for (std::uint32_t id : ids)
+        if (o.var(id))
+            o.kodSirasi.push_back(id);
+    const auto once = [&o](std::uint32_t a, std::uint32_t b) { return o.kodOnce(a, b); };
+    std::sort(o.kodSirasi.begin() + std::ptrdiff_t(orta), o.kodSirasi.end(), once);
+    std::inplace_merge(o.kodSirasi.begin(), o.kodSirasi.begin() + std::ptrdiff_t(orta), o.kodSirasi.end(), once);
+    o.yamali += ids.size();
 }
 
-// A filter value: empty means any, a trailing '%' a prefix, otherwise the value itself.
-struct TSuzgec
+// Texts back in id order, before the arrays are stored.
+void sikistir(TOnbellek &o)
 {
-    bool etkin = false;
-    std::vector<std::uint8_t> uyan; // by dictionary index
-
-    TSuzgec() = default;
-    TSuzgec(const TSozluk &s, QString deger)
-    {
-        deger = deger.trimmed();
-        if (deger.isEmpty())
-            return;
-        etkin = true;
-        bool onek = false;
-        while (deger.endsWith(QLatin1Char('%'))) {
-            onek = true;
-            deger.chop(1);
-        }
-        const std::string d = buyuk(deger.toUtf8().toStdString());
-        uyan.assign(s.degerler.size(), 0);
-        for (std::size_t i = 0; i < s.degerler.size(); ++i)
-            uyan[i] = onek ? s.degerler[i].compare(0, d.size(), d) == 0 : s.degerler[i] == d;
+    if (o.kuyruk.empty() && o.yuva.size() == std::size_t(o.boy()) + 1)
+        return;
+    std::string metin;
+    metin.reserve(o.metin.size());
+    std::vector<std::uint32_t> yuva(std::size_t(o.boy()) + 1, 0);
+    for (std::uint32_t id = 0; id < o.boy(); ++id) {
+        yuva[id] = std::uint32_t(metin.size());
+        if (!o.var(id))
+            continue;
+        const std::string_view t = o.text(id);
+        o.bas[id] = std::uint32_t(metin.size());
+        metin += t;
+        metin += '|';
     }
-    bool gecer(std::uint32_t v) const { return !etkin || uyan[v]; }
+    yuva[o.boy()] = std::uint32_t(metin.size());
+    o.metin = std::move(metin);
+    o.yuva = std::move(yuva);
+    o.kuyruk.clear();
+}
+
+// ---- The stored copy: one row per part in TB_ARAMA_PAKET -------------------------------------
+
+enum Parca {
+    PBaslik = 1,
+    PMetin,
+    PYuva,
+    PBayrak,
+    PAileAdet,
+    PAileStokta,
+    PKodSirasi,
+    PDeger,                   // + column
+    PSozluk = PDeger + SutunSayisi, // + column
 };
 
-QString durumKodu(const QString &deger)
+constexpr std::uint32_t PaketBicimi = 2;
+
+struct TBaslik
 {
-    static const QHash<QString, QString> kodlar = {
-        {QStringLiteral("S1"), QStringLiteral("1VAR")}, {QStringLiteral("S2"), QStringLiteral("2KRT")},
-        {QStringLiteral("S3"), QStringLiteral("3YOL")}, {QStringLiteral("S4"), QStringLiteral("4SU")},
-        {QStringLiteral("S5"), QStringLiteral("5YOK")}, {QStringLiteral("S6"), QStringLiteral("3ARA")},
-    };
-    const QString d = deger.trimmed().toUpper();
-    return kodlar.value(d, d);
+    std::uint32_t bicim = PaketBicimi;
+    std::uint32_t boy = 0;
+    std::int64_t kimlik = 0;
+    std::int64_t surum = 0;
+};
+
+// FNV-1a: the same content gives the same identity, so equal builds give equal files.
+struct TOzet
+{
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    void karistir(const void *p, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n; ++i)
+            h = (h ^ static_cast<const unsigned char *>(p)[i]) * 0x100000001b3ull;
+    }
+    qint64 deger() const { return qint64(h >> 1); }
+};
+
+// The identity of a copy written after changes: new, since the log before it is dropped.
+qint64 sonrakiKimlik(qint64 kimlik, qint64 surum)
+{
+    TOzet o;
+    o.karistir(&kimlik, sizeof kimlik);
+    o.karistir(&surum, sizeof surum);
+    return o.deger();
 }
 
-// Wrong spelling -> correct words, from tb_robot.
-std::unordered_multimap<std::string, std::string> robotKelimeleri(sqlite3 *db)
+// Writes the arrays under a new identity: engines holding the old one load the new copy, as the
+// log before it is dropped.
+void paketYaz(TConnection &conn, sqlite3 *db, TOnbellek &o, qint64 kimlik)
 {
-    std::unordered_multimap<std::string, std::string> m;
-    TKomut k(db, "SELECT d_kelime, y_kelime FROM tb_robot");
-    while (k.adim()) {
-        const std::string dogru = Arama::normal(k.metin(0));
-        if (dogru.empty())
-            continue;
-        static const QRegularExpression ayirici(QStringLiteral("[,;/\\s]+"));
-        for (const QString &y : k.metin(1).split(ayirici, Qt::SkipEmptyParts)) {
-            std::string yanlis = Arama::normal(y);
-            if (!yanlis.empty() && yanlis != dogru)
-                m.emplace(std::move(yanlis), dogru);
+    sikistir(o);
+    TBaslik b;
+    b.boy = o.boy();
+    b.kimlik = kimlik;
+    b.surum = o.surum;
+    std::array<std::string, SutunSayisi> sozlukler;
+    for (std::size_t s = 0; s < SutunSayisi; ++s)
+        for (const std::string &d : o.sozluk[s].degerler) {
+            sozlukler[s] += d;
+            sozlukler[s] += '\0';
         }
+    TTransaction tr(conn);
+    calistir(db, "DELETE FROM TB_ARAMA_PAKET");
+    TKomut k(db, "INSERT INTO TB_ARAMA_PAKET (ID, AD, VERI) VALUES (?, ?, ?)");
+    const auto yaz = [&k](int id, const char *ad, const void *p, std::size_t n) {
+        k.sifirla();
+        k.bagla(1, qint64(id));
+        k.bagla(2, std::string_view(ad));
+        k.baglaBlobBakis(3, p, n);
+        k.adim();
+    };
+    const auto dizi = [&yaz](int id, const char *ad, const auto &v) {
+        yaz(id, ad, v.data(), v.size() * sizeof(v[0]));
+    };
+    yaz(PBaslik, "BASLIK", &b, sizeof b);
+    dizi(PMetin, "METIN", o.metin);
+    dizi(PYuva, "YUVA", o.yuva);
+    dizi(PBayrak, "BAYRAK", o.bayrak);
+    dizi(PAileAdet, "AILEADET", o.aileAdet);
+    dizi(PAileStokta, "AILESTOKTA", o.aileStokta);
+    dizi(PKodSirasi, "KODSIRASI", o.kodSirasi);
+    for (int s = 0; s < SutunSayisi; ++s) {
+        dizi(PDeger + s, "DEGER", o.deger[std::size_t(s)]);
+        dizi(PSozluk + s, "SOZLUK", sozlukler[std::size_t(s)]);
     }
-    return m;
+    TKomut sil(db, "DELETE FROM TB_ARAMA_DEGISEN WHERE SURUM <= ?");
+    sil.bagla(1, o.surum);
+    sil.adim();
+    TKomut d(db, "INSERT OR REPLACE INTO TB_ARAMA_DURUM (ANAHTAR, DEGER) VALUES ('KIMLIK', ?)");
+    d.bagla(1, kimlik);
+    d.adim();
+    tr.commit();
+    o.kimlik = kimlik;
+    o.yamali = 0;
 }
+
+// One part straight into its array; false when it is missing or does not divide into elements.
+template <class C> bool parcaOku(sqlite3 *db, int id, C &hedef)
+{
+    sqlite3_blob *b = nullptr;
+    if (sqlite3_blob_open(db, "main", "TB_ARAMA_PAKET", "VERI", id, 0, &b) != SQLITE_OK) {
+        sqlite3_blob_close(b);
+        return false;
+    }
+    const int n = sqlite3_blob_bytes(b);
+    constexpr auto eleman = sizeof(typename C::value_type);
+    bool tamam = n % int(eleman) == 0;
+    if (tamam) {
+        hedef.resize(std::size_t(n) / eleman);
+        tamam = n == 0 || sqlite3_blob_read(b, hedef.data(), n, 0) == SQLITE_OK;
+    }
+    sqlite3_blob_close(b);
+    return tamam;
+}
+
+// The stored copy, when it belongs to the file's current build and holds together; else null.
+std::unique_ptr<TOnbellek> paketten(sqlite3 *db, const TDurum &d)
+{
+    std::vector<TBaslik> baslik;
+    if (!parcaOku(db, PBaslik, baslik) || baslik.size() != 1 || baslik[0].bicim != PaketBicimi ||
+        baslik[0].kimlik != d.kimlik)
+        return nullptr;
+    const TBaslik b = baslik[0];
+    auto o = std::make_unique<TOnbellek>();
+    o->kimlik = b.kimlik;
+    o->surum = b.surum;
+    const std::size_t n = b.boy;
+    bool tamam = parcaOku(db, PMetin, o->metin) && parcaOku(db, PYuva, o->yuva) && parcaOku(db, PBayrak, o->bayrak) &&
+                 parcaOku(db, PAileAdet, o->aileAdet) && parcaOku(db, PAileStokta, o->aileStokta) &&
+                 parcaOku(db, PKodSirasi, o->kodSirasi) && o->yuva.size() == n + 1 && o->bayrak.size() == n &&
+                 o->aileStokta.size() == o->aileAdet.size() && o->yuva.back() == o->metin.size();
+    for (int s = 0; tamam && s < SutunSayisi; ++s) {
+        std::string sozluk;
+        auto &v = o->deger[std::size_t(s)];
+        tamam = parcaOku(db, PDeger + s, v) && parcaOku(db, PSozluk + s, sozluk) && v.size() == n;
+        auto &degerler = o->sozluk[std::size_t(s)].degerler;
+        for (std::size_t p = 0; tamam && p < sozluk.size();) {
+            const std::size_t q = sozluk.find('\0', p);
+            tamam = q != std::string::npos;
+            if (tamam)
+                degerler.emplace_back(sozluk, p, q - p);
+            p = q + 1;
+        }
+        // Values index the dictionaries (and the family counts): a damaged part must not.
+        const std::size_t sinir = s == SAile ? std::min(degerler.size(), o->aileAdet.size()) : degerler.size();
+        tamam = tamam && (v.empty() || *std::max_element(v.begin(), v.end()) < std::max<std::size_t>(sinir, 1)) &&
+                (sinir > 0 || o->kodSirasi.empty());
+    }
+    if (!tamam)
+        return nullptr;
+    o->boyutla(std::uint32_t(n));
+    for (std::size_t id = 0; id < n; ++id) {
+        if (o->yuva[id + 1] < o->yuva[id])
+            return nullptr;
+        const std::uint32_t uzunluk = o->yuva[id + 1] - o->yuva[id];
+        o->bas[id] = o->yuva[id];
+        o->uzun[id] = uzunluk > 0 ? uzunluk - 1 : 0; // without the separator
+    }
+    std::size_t kalem = 0;
+    for (std::size_t id = 0; id < n; ++id)
+        kalem += o->var(std::uint32_t(id));
+    if (kalem != o->kodSirasi.size())
+        return nullptr;
+    for (std::uint32_t id : o->kodSirasi)
+        if (id >= n || !o->var(id))
+            return nullptr;
+    return o;
+}
+
+// One per company file; a search holds its lock from start to end.
+struct TSirketArama
+{
+    QString dosya;
+    std::mutex kilit;
+    std::unique_ptr<TOnbellek> o;
+};
+
+std::mutex sirketlerKilidi;
+std::vector<std::shared_ptr<TSirketArama>> sirketler;
+
+// Rewrite the stored copy once this many items were taken again since it was written.
+std::size_t yazmaEsigi(const TOnbellek &o) { return 2000 + o.boy() / 32; }
 
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
 
 namespace CompanyDb {
 
 void aramaIndeksiniKur(TConnection &conn)
 {
     sqlite3 *db = tutamak(conn);
-    TTransaction tr(conn);
-    calistir(db, "DELETE FROM TB_STOKARAMA; "
-                 "INSERT INTO TB_STOKARAMA_FTS (TB_STOKARAMA_FTS) VALUES ('delete-all'); "
-                 "DELETE FROM TB_ARAMA_KUYRUK;");
-    // FNV-1a over ids and texts: tells caches of an earlier build of the same file apart.
-    std::uint64_t ozet = 0xcbf29ce484222325ull;
-    const auto karistir = [&ozet](std::string_view s) {
-        for (unsigned char c : s)
-            ozet = (ozet ^ c) * 0x100000001b3ull;
-    };
+    std::unique_ptr<TOnbellek> o;
     {
-        TKomut oku(db, OkuSql);
-        TKomut yaz(db, "INSERT INTO TB_STOKARAMA (ID, METIN) VALUES (?, ?)");
-        while (oku.adim()) {
-            const std::string metin = aramaMetni(oku);
-            const qint64 id = oku.tam(0);
-            karistir(std::string_view(reinterpret_cast<const char *>(&id), sizeof id));
-            karistir(metin);
-            yaz.sifirla();
-            yaz.bagla(1, id);
-            yaz.bagla(2, std::string_view(metin));
-            yaz.adim();
+        TTransaction tr(conn);
+        calistir(db, "DELETE FROM TB_STOKARAMA; DELETE FROM TB_STOKARAMA_KOD; "
+                     "INSERT INTO TB_STOKARAMA_FTS (TB_STOKARAMA_FTS) VALUES ('delete-all'); "
+                     "DELETE FROM TB_ARAMA_KUYRUK; DELETE FROM TB_ARAMA_DEGISEN;");
+        {
+            TKomut oku(db, OkuSql);
+            TMetinYazici yazici(db);
+            while (oku.adim())
+                yazici.yaz(oku.tam(0), aramaMetni(oku));
         }
+        calistir(db, "INSERT INTO TB_STOKARAMA_FTS (TB_STOKARAMA_FTS) VALUES ('rebuild'); "
+                     "INSERT INTO TB_STOKARAMA_FTS (TB_STOKARAMA_FTS) VALUES ('optimize');");
+        qint64 surum = 0;
+        {
+            TKomut k(db, "SELECT IFNULL(MAX(DEGER), 0) FROM TB_ARAMA_DURUM WHERE ANAHTAR = 'SURUM'");
+            k.adim();
+            surum = k.tam(0) + 1;
+        }
+        TKomut durum(db, "INSERT OR REPLACE INTO TB_ARAMA_DURUM (ANAHTAR, DEGER) VALUES (?, ?)");
+        const std::pair<const char *, qint64> satirlar[] = {{"IZLE", 1}, {"SURUM", surum}};
+        for (const auto &[a, v] : satirlar) {
+            durum.sifirla();
+            durum.bagla(1, std::string_view(a));
+            durum.bagla(2, v);
+            durum.adim();
+        }
+        o = tablodan(db);
+        o->surum = surum;
+        TOzet ozet;
+        ozet.karistir(o->metin.data(), o->metin.size());
+        ozet.karistir(o->yuva.data(), o->yuva.size() * sizeof(o->yuva[0]));
+        paketYaz(conn, db, *o, ozet.deger()); // inner level: one commit for the whole build
+        tr.commit();
     }
-    calistir(db, "INSERT INTO TB_STOKARAMA_FTS (TB_STOKARAMA_FTS) VALUES ('rebuild'); "
-                 "INSERT INTO TB_STOKARAMA_FTS (TB_STOKARAMA_FTS) VALUES ('optimize');");
-    const qint64 kimlik = qint64(ozet >> 1);
-    TKomut durum(db, "INSERT OR REPLACE INTO TB_ARAMA_DURUM (ANAHTAR, DEGER) VALUES (?, ?)");
-    qint64 surum = 0;
-    {
-        TKomut k(db, "SELECT IFNULL(MAX(DEGER), 0) FROM TB_ARAMA_DURUM WHERE ANAHTAR = 'SURUM'");
-        k.adim();
-        surum = k.tam(0);
-    }
-    const std::pair<const char *, qint64> satirlar[] = {{"IZLE", 1}, {"KIMLIK", kimlik}, {"SURUM", surum + 1}};
-    for (const auto &[a, v] : satirlar) {
-        durum.sifirla();
-        durum.bagla(1, std::string_view(a));
-        durum.bagla(2, v);
-        durum.adim();
-    }
-    tr.commit();
 }
 
 } // namespace CompanyDb
@@ -529,6 +824,127 @@ QStringList tirnakliListe(const QString &text)
 
 namespace {
 
+// A read transaction of its own, unless the caller is already in one.
+class TOkuma
+{
+public:
+    explicit TOkuma(sqlite3 *db) : m_db(db), m_acik(sqlite3_get_autocommit(db) != 0)
+    {
+        if (m_acik)
+            calistir(db, "BEGIN");
+    }
+    ~TOkuma()
+    {
+        if (m_acik)
+            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    TOkuma(const TOkuma &) = delete;
+    TOkuma &operator=(const TOkuma &) = delete;
+
+private:
+    sqlite3 *m_db;
+    bool m_acik;
+};
+
+// The engine of the connection's file, brought up to the file's state; returned with its lock
+// held in `kilit`.
+TOnbellek &onbellek(TConnection &conn, std::unique_lock<std::mutex> &kilit, std::shared_ptr<TSirketArama> &tutucu)
+{
+    sqlite3 *db = tutamak(conn);
+    if (!durumOku(db).izle)
+        CompanyDb::aramaIndeksiniKur(conn);
+    kuyruguIsle(conn, db);
+    const TDurum d = durumOku(db);
+    const char *ad = sqlite3_db_filename(db, "main");
+    const QString dosya = QString::fromUtf8(ad ? ad : "");
+    {
+        std::lock_guard<std::mutex> g(sirketlerKilidi);
+        tutucu.reset();
+        for (auto &s : sirketler)
+            if (s->dosya == dosya && !dosya.isEmpty())
+                tutucu = s;
+        if (!tutucu) {
+            tutucu = std::make_shared<TSirketArama>();
+            tutucu->dosya = dosya;
+            if (!dosya.isEmpty())
+                sirketler.push_back(tutucu);
+        }
+    }
+    kilit = std::unique_lock<std::mutex>(tutucu->kilit);
+    std::unique_ptr<TOnbellek> &o = tutucu->o;
+    if (!o || o->kimlik != d.kimlik) {
+        o.reset(); // never two copies of a large catalogue at once
+        o = paketten(db, d);
+        if (!o) {
+            o = tablodan(db);
+            o->surum = d.surum;
+            paketYaz(conn, db, *o, sonrakiKimlik(d.kimlik, d.surum));
+        }
+    }
+    if (o->surum != d.surum) {
+        yamala(db, *o, o->surum);
+        o->surum = d.surum;
+        if (o->yamali > yazmaEsigi(*o))
+            paketYaz(conn, db, *o, sonrakiKimlik(o->kimlik, o->surum));
+    }
+    return *o;
+}
+
+// A filter value: empty means any, a trailing '%' a prefix, otherwise the value itself.
+struct TSuzgec
+{
+    bool etkin = false;
+    std::vector<std::uint8_t> uyan; // by dictionary index
+
+    TSuzgec() = default;
+    TSuzgec(const TSozluk &s, QString deger)
+    {
+        deger = deger.trimmed();
+        if (deger.isEmpty())
+            return;
+        etkin = true;
+        bool onek = false;
+        while (deger.endsWith(QLatin1Char('%'))) {
+            onek = true;
+            deger.chop(1);
+        }
+        const std::string d = buyuk(deger.toUtf8().toStdString());
+        uyan.assign(s.degerler.size(), 0);
+        for (std::size_t i = 0; i < s.degerler.size(); ++i)
+            uyan[i] = onek ? s.degerler[i].compare(0, d.size(), d) == 0 : s.degerler[i] == d;
+    }
+};
+
+QString durumKodu(const QString &deger)
+{
+    static const QHash<QString, QString> kodlar = {
+        {QStringLiteral("S1"), QStringLiteral("1VAR")}, {QStringLiteral("S2"), QStringLiteral("2KRT")},
+        {QStringLiteral("S3"), QStringLiteral("3YOL")}, {QStringLiteral("S4"), QStringLiteral("4SU")},
+        {QStringLiteral("S5"), QStringLiteral("5YOK")}, {QStringLiteral("S6"), QStringLiteral("3ARA")},
+    };
+    const QString d = deger.trimmed().toUpper();
+    return kodlar.value(d, d);
+}
+
+// Wrong spelling -> correct words, from tb_robot.
+std::unordered_multimap<std::string, std::string> robotKelimeleri(sqlite3 *db)
+{
+    std::unordered_multimap<std::string, std::string> m;
+    TKomut k(db, "SELECT d_kelime, y_kelime FROM tb_robot");
+    while (k.adim()) {
+        const std::string dogru = Arama::normal(k.metin(0));
+        if (dogru.empty())
+            continue;
+        static const QRegularExpression ayirici(QStringLiteral("[,;/\\s]+"));
+        for (const QString &y : k.metin(1).split(ayirici, Qt::SkipEmptyParts)) {
+            std::string yanlis = Arama::normal(y);
+            if (!yanlis.empty() && yanlis != dogru)
+                m.emplace(std::move(yanlis), dogru);
+        }
+    }
+    return m;
+}
+
 struct TKelime
 {
     std::vector<std::string> secenekler; // the word and its corrections
@@ -543,22 +959,21 @@ struct TArama
     bool kampanya = false, yeni = false;
     bool kumeVar = false;
     std::unordered_set<std::uint32_t> kume; // complements list
+    std::vector<std::pair<const std::uint32_t *, const std::uint8_t *>> etkin; // column, values that pass
 
-    bool suzgecVar() const
+    void hazirla()
     {
-        if (kampanya || yeni || kumeVar)
-            return true;
-        for (const TSuzgec &s : suzgec)
-            if (s.etkin)
-                return true;
-        return false;
+        for (std::size_t s = 0; s < SutunSayisi; ++s)
+            if (suzgec[s].etkin)
+                etkin.emplace_back(o.deger[s].data(), suzgec[s].uyan.data());
     }
+    bool suzgecVar() const { return kampanya || yeni || kumeVar || !etkin.empty(); }
     bool gecer(std::uint32_t id) const
     {
-        if (id > o.enBuyukId() || !o.var[id])
+        if (!o.var(id))
             return false;
-        for (int s = 0; s < SutunSayisi; ++s)
-            if (!suzgec[std::size_t(s)].gecer(o.deger[std::size_t(s)][id]))
+        for (const auto &[sutun, uyan] : etkin)
+            if (!uyan[sutun[id]])
                 return false;
         if ((kampanya && !(o.bayrak[id] & 1)) || (yeni && !(o.bayrak[id] & 2)))
             return false;
@@ -598,9 +1013,36 @@ struct TArama
     }
 };
 
+// Ids whose text holds `s`, ascending: the main part is scanned as one block (a hit is mapped to
+// its slot, and the scan goes on after that slot), the tail item by item.
+std::vector<std::uint32_t> tara(const TOnbellek &o, std::string_view s)
+{
+    std::vector<std::uint32_t> r;
+    const char *p = o.metin.data();
+    const std::size_t son = o.anaSon();
+    std::size_t i = o.yuva.empty() ? 0 : o.yuva.front();
+    std::uint32_t id = 0;
+    while (i < son) {
+        const std::size_t h = i + bul(p + i, son - i, s);
+        if (h >= son)
+            break;
+        while (o.yuva[id + 1] <= h)
+            ++id;
+        r.push_back(id);
+        i = o.yuva[id + 1];
+    }
+    if (!o.kuyruk.empty()) {
+        for (std::uint32_t k : o.kuyruk)
+            if (o.text(k).find(s) != std::string_view::npos)
+                r.push_back(k);
+        std::sort(r.begin(), r.end());
+    }
+    return r;
+}
+
 // Matching ids: exact code or OEM number first, then code prefixes, then the rest, each in
-// code order; at most EnFazlaSatir of them. `toplam` counts every match, so the user can be told
-// how many the first rows stand for.
+// id order (the stock-code order); at most EnFazlaSatir of them. `toplam` counts every match, so
+// the user can be told how many the first rows stand for.
 std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a, std::size_t &toplam)
 {
     const TOnbellek &o = a.o;
@@ -627,12 +1069,13 @@ std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a, std::size_t 
         for (; it != o.kodSirasi.end() && o.kod(*it).substr(0, b.size()) == b; ++it)
             if (a.gecer(*it) && a.metinUyar(*it))
                 (o.kod(*it).size() == b.size() ? tam : onek).push_back(*it);
-        const std::uint64_t h = ozet(b);
-        for (auto e = std::lower_bound(o.oemler.begin(), o.oemler.end(), std::make_pair(h, std::uint32_t(0)));
-             e != o.oemler.end() && e->first == h; ++e) {
-            const std::string_view t = o.text(e->second);
-            if (t.find('|' + a.butun + '|') != std::string_view::npos && a.gecer(e->second))
-                tam.push_back(e->second);
+        TKomut k(db, "SELECT ID FROM TB_STOKARAMA_KOD WHERE KOD = ?");
+        k.bagla(1, b);
+        const std::string alan = '|' + a.butun + '|';
+        while (k.adim()) {
+            const auto id = std::uint32_t(k.tam(0));
+            if (a.gecer(id) && o.text(id).find(alan) != std::string_view::npos)
+                tam.push_back(id);
         }
         ekle(tam);
         ekle(onek);
@@ -645,7 +1088,7 @@ std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a, std::size_t 
             return;
         yeni(id);
     };
-    const std::uint32_t son = o.enBuyukId();
+    const std::uint32_t boy = o.boy();
 
     if (a.kumeVar) {
         std::vector<std::uint32_t> v(a.kume.begin(), a.kume.end());
@@ -654,36 +1097,139 @@ std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a, std::size_t 
             al(id);
         return sonuc;
     }
-
+    // No words, or filters that leave few items: check the items one by one.
+    if (a.kelimeler.empty() || a.suzgecVar()) {
+        std::vector<std::uint32_t> gecen;
+        for (std::uint32_t id = 1; id < boy; ++id)
+            if (a.gecer(id))
+                gecen.push_back(id);
+        if (a.kelimeler.empty() || gecen.size() <= boy / 8) {
+            for (std::uint32_t id : gecen)
+                if (!(tekrarOlabilir && alindi.count(id)) && a.metinUyar(id))
+                    yeni(id);
+            return sonuc;
+        }
+    }
+    // Words the trigram index serves, when they are rare: a common word would bring back more
+    // ids than the scan below reads texts.
     const std::string fts = a.ftsIfadesi();
-    // A selective filter is cheaper to check in memory than to probe the index row by row.
-    bool bellekten = fts.empty();
-    if (!bellekten && a.suzgecVar()) {
-        std::uint32_t gecen = 0;
-        for (std::uint32_t id = 1; id <= son; ++id)
-            gecen += a.gecer(id);
-        bellekten = gecen <= 100000;
+    if (!fts.empty()) {
+        const std::size_t sinir = std::max<std::size_t>(256, boy / 128);
+        std::vector<std::uint32_t> ids;
+        TKomut k(db, "SELECT rowid FROM TB_STOKARAMA_FTS WHERE TB_STOKARAMA_FTS MATCH ? ORDER BY rowid");
+        k.bagla(1, std::string_view(fts));
+        bool tasti = false;
+        while (!tasti && k.adim()) {
+            ids.push_back(std::uint32_t(k.tam(0)));
+            tasti = ids.size() > sinir;
+        }
+        if (!tasti) {
+            for (std::uint32_t id : ids)
+                al(id);
+            return sonuc;
+        }
     }
-    if (bellekten) {
-        for (std::uint32_t id = 1; id <= son; ++id)
-            al(id);
-        return sonuc;
+    // The scan: the texts holding the longest word (or one of its corrections), then the rest
+    // of the conditions on those.
+    std::size_t surucu = 0;
+    const auto kisa = [](const TKelime &k) {
+        std::size_t m = SIZE_MAX;
+        for (const std::string &s : k.secenekler)
+            m = std::min(m, s.size());
+        return m;
+    };
+    for (std::size_t i = 1; i < a.kelimeler.size(); ++i)
+        if (kisa(a.kelimeler[i]) > kisa(a.kelimeler[surucu]))
+            surucu = i;
+    std::vector<std::uint32_t> adaylar;
+    for (const std::string &s : a.kelimeler[surucu].secenekler) {
+        std::vector<std::uint32_t> v = tara(o, s), birlesik;
+        std::set_union(adaylar.begin(), adaylar.end(), v.begin(), v.end(), std::back_inserter(birlesik));
+        adaylar = std::move(birlesik);
     }
-    TKomut k(db, "SELECT rowid FROM TB_STOKARAMA_FTS WHERE TB_STOKARAMA_FTS MATCH ? ORDER BY rowid");
-    k.bagla(1, std::string_view(fts));
-    while (k.adim())
-        al(std::uint32_t(k.tam(0)));
+    const bool yalnizSurucu = a.kelimeler.size() == 1;
+    for (std::uint32_t id : adaylar) {
+        if ((tekrarOlabilir && alindi.count(id)) || !a.gecer(id) || (!yalnizSurucu && !a.metinUyar(id)))
+            continue;
+        yeni(id);
+    }
     return sonuc;
 }
 
+// The customer's side of an item's price.
+struct TMusteriFiyati
+{
+    std::array<double, 3> iskonto{0, 0, 0}; // own discount chain
+    double carpan = 1;                      // price multiplier
+};
+
+struct TFiyat
+{
+    double liste = 0;
+    std::array<double, 7> oran{};
+    double net = 0, kdv = 0, kdvli = 0;
+};
+
+// An item's price for the customer, the way the price view (VW_SATIS) gives it: ORAN1..3 the
+// customer's chain, ORAN4..7 the condition for the item's brand (or the condition's default
+// row), a percentage campaign in the seventh step, a net-price campaign fixing the price with no
+// discount; net = list price times every (1 - rate / 100).
+TFiyat fiyat(int kampanya, double satisFiyati, double kampanyaFiyati, double kampanyaOrani, double kdv,
+             const TMusteriFiyati &m, const std::array<double, 4> *kosul)
+{
+    TFiyat f;
+    f.liste = satisFiyati * m.carpan;
+    if (kampanya == 1) {
+        f.liste = kampanyaFiyati;
+    } else {
+        f.oran[0] = m.iskonto[0], f.oran[1] = m.iskonto[1], f.oran[2] = m.iskonto[2];
+        if (kosul)
+            for (std::size_t i = 0; i < 4; ++i)
+                f.oran[3 + i] = (*kosul)[i];
+        if (kampanya == 2)
+            f.oran[6] = kampanyaOrani;
+    }
+    f.net = f.liste;
+    for (double r : f.oran)
+        f.net *= 1 - r / 100;
+    f.kdv = kdv;
+    f.kdvli = f.net * (1 + kdv / 100);
+    return f;
+}
+
+// One QString per distinct short text of a result, shared by the rows that repeat it.
+class TTekMetin
+{
+public:
+    const QString &al(std::string_view v)
+    {
+        auto it = m_metinler.find(v);
+        if (it == m_metinler.end())
+            it = m_metinler.emplace(std::string(v), QString::fromUtf8(v.data(), qsizetype(v.size()))).first;
+        return it->second;
+    }
+
+private:
+    struct TKarma
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    };
+    std::unordered_map<std::string, QString, TKarma, std::equal_to<>> m_metinler;
+};
 
 } // namespace
 
 TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPicture)
 {
     sqlite3 *db = tutamak(conn);
-    const std::shared_ptr<const TOnbellek> o = onbellek(conn);
-    TArama a{*o};
+    std::unique_lock<std::mutex> kilit;
+    std::shared_ptr<TSirketArama> tutucu;
+    const TOnbellek &onb = onbellek(conn, kilit, tutucu);
+    const TOnbellek *o = &onb;
+    // One read transaction: statements stepped one by one would each take and drop the file lock.
+    TOkuma okuma(db);
+    TArama a{onb};
 
     // Words of the quick-search text, with their known corrections.
     const QString metin = args.text(QStringLiteral("METIN"));
@@ -712,6 +1258,7 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
     a.suzgec[SAile] = TSuzgec(o->sozluk[SAile], args.text(QStringLiteral("MUADIL")));
     a.kampanya = args.flag(QStringLiteral("KMP"));
     a.yeni = args.flag(QStringLiteral("YENI"));
+    a.hazirla();
 
     const QStringList tamamlayici = tirnakliListe(args.text(QStringLiteral("TAMAMLAYICI")));
     if (!args.text(QStringLiteral("TAMAMLAYICI")).trimmed().isEmpty()) {
@@ -729,8 +1276,7 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
     const std::vector<std::uint32_t> ids = eslesenler(db, a, toplam);
 
     // Customer: own discount chain, price multiplier and discount condition by brand.
-    std::array<double, 3> musteriIsk{0, 0, 0};
-    double carpan = 1;
+    TMusteriFiyati musteri;
     // The dealer's own sales price ("SATIŞ FİYATINIZ", sizin_fiat) is his VAT-included cost
     // times the multiplier of his column settings (kl_carpan).
     double satisCarpani = 1;
@@ -740,14 +1286,22 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
                      "WHERE CARI_KOD = ?");
         k.bagla(1, args.text(QStringLiteral("CARIKOD")).trimmed());
         if (k.adim()) {
-            musteriIsk = {k.sayi(0), k.sayi(1), k.sayi(2)};
-            carpan = k.sayi(3);
+            musteri.iskonto = {k.sayi(0), k.sayi(1), k.sayi(2)};
+            musteri.carpan = k.sayi(3);
             satisCarpani = k.sayi(5);
             TKomut d(db, "SELECT MARKA, ISK1, ISK2, ISK3, ISK4 FROM TB_KOSULDETAY WHERE KOSUL_KODU = ?");
             d.bagla(1, k.ham(4));
             while (d.adim())
                 kosul[buyuk(d.ham(0))] = {d.sayi(1), d.sayi(2), d.sayi(3), d.sayi(4)};
         }
+    }
+    // The condition row of each brand, by the brand's dictionary index.
+    std::vector<const std::array<double, 4> *> markaKosulu;
+    for (const std::string &marka : o->sozluk[SMarka].degerler) {
+        auto it = kosul.find(marka);
+        if (it == kosul.end() || marka.empty())
+            it = kosul.find(std::string());
+        markaKosulu.push_back(it != kosul.end() ? &it->second : nullptr);
     }
     QHash<qint64, QString> dovizler;
     {
@@ -756,17 +1310,11 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
             dovizler.insert(k.tam(0), k.metin(1));
     }
 
-    const bool tamamlayiciTablosu = tabloVar(db, "tb_tamamlayici_urundetay");
-    std::string sql =
-        "SELECT S.STOK_KODU, S.STOK_ADI, S.URETICI_KODU, S.MARKA, S.ACIKLAMA, S.ARAC_MARKA, S.ARAC_MODEL, "
-        "S.GRUP_KODU, S.KOD_1, S.KOD_2, S.OLCU_BR1, S.BR1_PAYDA, S.BR2_PAYDA, S.STOK_DURUM, S.STOK_DURUM1, "
-        "S.STOK_DURUM2, S.STOK_BAKIYE, S.STOK_BAKIYE1, S.STOK_BAKIYE2, S.KAMPANYA, S.KMP_ORAN, S.KMP_FIAT, "
-        "S.DOV_FIAT, S.DOVIZ_TIPI, S.SATIS_FIAT1, S.KDV_ORANI, S.IMG, S.RAF_KODU, S.ISK_KISIT, "
-        "EXISTS (SELECT 1 FROM TBLSTOKBIL B WHERE B.STOK_KODU = S.STOK_KODU), ";
-    sql += tamamlayiciTablosu ? "EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay T WHERE T.stok_kodu = S.STOK_KODU) "
-                              : "0 ";
-    sql += "FROM TB_STOKSABIT S WHERE S.ID = ?";
-    TKomut k(db, sql.c_str());
+    TKomut k(db, "SELECT S.STOK_KODU, S.STOK_ADI, S.URETICI_KODU, S.MARKA, S.ACIKLAMA, S.ARAC_MARKA, S.ARAC_MODEL, "
+                 "S.GRUP_KODU, S.KOD_1, S.KOD_2, S.OLCU_BR1, S.BR1_PAYDA, S.BR2_PAYDA, S.STOK_DURUM, S.STOK_DURUM1, "
+                 "S.STOK_DURUM2, S.STOK_BAKIYE, S.STOK_BAKIYE1, S.STOK_BAKIYE2, S.KAMPANYA, S.KMP_ORAN, S.KMP_FIAT, "
+                 "S.DOV_FIAT, S.DOVIZ_TIPI, S.SATIS_FIAT1, S.KDV_ORANI, S.IMG, S.RAF_KODU, S.ISK_KISIT "
+                 "FROM TB_STOKSABIT S WHERE S.ID = ?");
     // The catalogue view shows each item's first picture.
     std::unique_ptr<TKomut> resim;
     if (withPicture && tabloVar(db, "TBLEVRAK"))
@@ -791,49 +1339,57 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
         alanlar.append(QStringLiteral("STOK_IMG"));
     TRecordSet::Builder b(alanlar);
     b.reserve(int(ids.size()));
+    TTekMetin tek; // brands, groups, units and states repeat from row to row
     for (std::uint32_t id : ids) {
         k.sifirla();
         k.bagla(1, qint64(id));
         if (!k.adim())
             continue;
         const int kampanya = int(k.tam(19));
-        std::array<double, 7> oran{};
-        double liste = k.sayi(24) * carpan;
-        if (kampanya == 1) {
-            liste = k.sayi(21); // a net-price campaign fixes the price
-        } else {
-            oran[0] = musteriIsk[0], oran[1] = musteriIsk[1], oran[2] = musteriIsk[2];
-            auto it = kosul.find(buyuk(k.ham(3)));
-            if (it == kosul.end() || k.ham(3).empty())
-                it = kosul.find(std::string());
-            if (it != kosul.end())
-                for (int i = 0; i < 4; ++i)
-                    oran[std::size_t(3 + i)] = it->second[std::size_t(i)];
-            if (kampanya == 2)
-                oran[6] = k.sayi(20);
-        }
-        double net = liste;
-        for (double r : oran)
-            net *= 1 - r / 100;
-        const double kdv = k.sayi(25);
-        const double kdvli = net * (1 + kdv / 100);
-
+        const TFiyat f = fiyat(kampanya, k.sayi(24), k.sayi(21), k.sayi(20), k.sayi(25), musteri,
+                               markaKosulu[o->deger[SMarka][id]]);
         const std::uint32_t aile = o->deger[SAile][id];
+        const std::uint8_t bayrak = o->bayrak[id];
         const std::uint32_t digerleri = o->aileAdet[aile] - 1;
-        const std::uint32_t digerStokta = o->aileStokta[aile] - ((o->bayrak[id] & 4) ? 1 : 0);
+        const std::uint32_t digerStokta = o->aileStokta[aile] - ((bayrak & 4) ? 1 : 0);
         const int muadil = digerleri == 0 ? 0 : digerStokta > 0 ? 1 : 2;
 
-        QVector<QVariant> r;
-        r.reserve(alanlar.size());
-        r << k.tam(26) << k.metin(0) << k.metin(1) << (k.tam(29) ? 1 : 0) << k.metin(2) << k.metin(3)
-          << k.metin(4) << k.metin(5) << k.metin(6) << k.metin(7) << k.metin(8) << k.metin(9) << muadil
-          << (muadil ? QString::fromStdString(o->sozluk[SAile].degerler[aile]) : QString())
-          << (k.tam(30) ? 1 : 0) << (kampanya > 0 ? 1 : 0) << k.metin(10) << k.tam(11) << k.tam(12)
-          << k.metin(13) << k.metin(14) << k.metin(15) << 0 << 0 << k.sayi(16) << k.sayi(17) << k.sayi(18)
-          << kampanya << k.sayi(21) << k.sayi(22) << dovizler.value(k.tam(23)) << liste;
-        for (double x : oran)
-            r << x;
-        r << net << kdv << kdvli << kdvli * satisCarpani << k.metin(27) << k.tam(28) << qint64(toplam);
+        b.addValue(k.tam(26));
+        b.addValue(k.metin(0));
+        b.addValue(k.metin(1));
+        b.addValue((bayrak & 8) ? 1 : 0);
+        b.addValue(k.metin(2));
+        b.addValue(tek.al(k.ham(3)));
+        b.addValue(k.metin(4));
+        for (int c = 5; c <= 9; ++c)
+            b.addValue(tek.al(k.ham(c)));
+        b.addValue(muadil);
+        b.addValue(muadil ? QString::fromStdString(o->sozluk[SAile].degerler[aile]) : QString());
+        b.addValue((bayrak & 16) ? 1 : 0);
+        b.addValue(kampanya > 0 ? 1 : 0);
+        b.addValue(tek.al(k.ham(10)));
+        b.addValue(k.tam(11));
+        b.addValue(k.tam(12));
+        for (int c = 13; c <= 15; ++c)
+            b.addValue(tek.al(k.ham(c)));
+        b.addValue(0);
+        b.addValue(0);
+        for (int c = 16; c <= 18; ++c)
+            b.addValue(k.sayi(c));
+        b.addValue(kampanya);
+        b.addValue(k.sayi(21));
+        b.addValue(k.sayi(22));
+        b.addValue(dovizler.value(k.tam(23)));
+        b.addValue(f.liste);
+        for (double x : f.oran)
+            b.addValue(x);
+        b.addValue(f.net);
+        b.addValue(f.kdv);
+        b.addValue(f.kdvli);
+        b.addValue(f.kdvli * satisCarpani);
+        b.addValue(k.metin(27));
+        b.addValue(k.tam(28));
+        b.addValue(qint64(toplam));
         if (withPicture) {
             QVariant img;
             if (resim && k.tam(26) > 0) {
@@ -842,14 +1398,19 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
                 if (resim->adim())
                     img = resim->blob(0);
             }
-            r << img;
+            b.addValue(img);
         }
-        b.addRow(std::move(r));
     }
     TProcedureResult sonuc;
     sonuc.hasRecords = true;
     sonuc.records = b.finish();
     return sonuc;
+}
+
+void motorlariBirak()
+{
+    std::lock_guard<std::mutex> g(sirketlerKilidi);
+    sirketler.clear();
 }
 
 } // namespace Arama

@@ -1,10 +1,13 @@
 #pragma once
 // Catalogue search of the embedded company database (ap_Liste, ap_ListeNew).
 //
-// Each item has one narrow search text (TB_STOKARAMA) indexed by an FTS5 trigram index. A search
-// takes matching ids from the index (or, for words shorter than three letters or a small filtered
-// set, from the packed texts kept in memory), checks the filters against small in-memory arrays,
-// and only then reads the result rows with their prices by id.
+// Each item has one narrow search text (TB_STOKARAMA) indexed by an FTS5 trigram index. The engine
+// keeps the texts packed in id order with the filter columns, flags, families and the code order
+// in memory; a copy of those arrays lives in the company file (TB_ARAMA_PAKET) with a log of the
+// items changed since (TB_ARAMA_DEGISEN), so a new client loads them in one read and takes only
+// the changed items again. A search takes rare words from the trigram index and scans the packed
+// texts for common or short ones, checks the filters against the arrays, and only then reads the
+// result rows with their prices by id.
 #include "companydb/ProcedureHost.h"
 #include <QStringList>
 #include <string>
@@ -30,5 +33,9 @@ QStringList tirnakliListe(const QString &text);
 
 // The search procedure; withPicture adds STOK_IMG (ap_ListeNew).
 TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPicture);
+
+// Drops this process's in-memory engines: the next search loads its company's engine again from
+// the file (as a newly started client does).
+void motorlariBirak();
 
 } // namespace Arama

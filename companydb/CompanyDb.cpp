@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <sqlite3.h>
+#include <sqlite3.h>
 
 namespace CompanyDb {
 namespace {
@@ -122,14 +123,26 @@ TConnectionSettings embeddedSettings(const QString &file, bool create)
     return s;
 }
 
+namespace {
+
+void baglantiKur(sqlite3 *db)
+{
+    registerCompanyFunctions(db);
+    // A result page reads a thousand item rows spread over the catalogue: 16 MB of pages keep the
+    // next searches from reading them from the file again.
+    sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
 void prepareEmbedded(TConnection &conn)
 {
     conn.setProcedureHost(companyProcedures());
-    conn.setSqliteSetup(registerCompanyFunctions);
+    conn.setSqliteSetup(baglantiKur);
     if (!conn.isOpen())
         conn.open();
     else
-        registerCompanyFunctions(conn.sqliteHandle());
+        baglantiKur(conn.sqliteHandle());
     // A file that exists but holds no company (emptied, or replaced while the program ran) is
     // no company: it is reported like a lost connection, never built up into an empty one.
     if (!conn.settings().createFile && !hasCompany(conn)) {

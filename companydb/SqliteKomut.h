@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <sqlite3.h>
 
+#include <cstddef>
 #include <string_view>
 
 // One prepared statement on the embedded connection's own handle, for procedures that run the
@@ -46,6 +47,12 @@ public:
     TSqliteKomut &baglaBlob(int i, const QByteArray &b)
     {
         kontrol(sqlite3_bind_blob(m_st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    // Bytes the caller keeps unchanged until the statement is stepped and reset.
+    TSqliteKomut &baglaBlobBakis(int i, const void *p, std::size_t n)
+    {
+        kontrol(sqlite3_bind_blob64(m_st, i, p ? p : "", sqlite3_uint64(n), SQLITE_STATIC));
         return *this;
     }
     TSqliteKomut &baglaBos(int i)
