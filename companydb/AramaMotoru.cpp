@@ -7,6 +7,11 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <sqlite3.h>
+#include <zstd.h>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -15,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -272,27 +278,86 @@ void kuyruguIsle(TConnection &conn, sqlite3 *db)
     tr.commit();
 }
 
-// Distinct values of one filter column, compared in ASCII upper case.
+// Large arrays on 2 MB pages where the system offers them: loading a million-item catalogue is
+// otherwise tens of thousands of first-touch page faults.
+template <class T> struct TBuyukAyirici
+{
+    using value_type = T;
+    static constexpr std::size_t Sayfa = std::size_t(2) << 20;
+
+    TBuyukAyirici() = default;
+    template <class U> TBuyukAyirici(const TBuyukAyirici<U> &) {}
+    T *allocate(std::size_t n)
+    {
+        const std::size_t bayt = n * sizeof(T);
+        if (bayt < Sayfa)
+            return std::allocator<T>().allocate(n);
+        const std::size_t yuvarlak = (bayt + Sayfa - 1) / Sayfa * Sayfa;
+        void *p = std::aligned_alloc(Sayfa, yuvarlak);
+        if (!p)
+            throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+        madvise(p, yuvarlak, MADV_HUGEPAGE);
+#endif
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, std::size_t n)
+    {
+        if (n * sizeof(T) < Sayfa)
+            std::allocator<T>().deallocate(p, n);
+        else
+            std::free(p);
+    }
+    template <class U> bool operator==(const TBuyukAyirici<U> &) const { return true; }
+};
+
+template <class T> using TDizi = std::vector<T, TBuyukAyirici<T>>;
+using TMetin = std::basic_string<char, std::char_traits<char>, TBuyukAyirici<char>>;
+
+// Distinct values of one filter column, compared in ASCII upper case; packed, each value followed
+// by '\0', so even the long family list loads as one block.
 struct TSozluk
 {
-    std::vector<std::string> degerler;
+    std::string paket;
+    std::vector<std::uint32_t> bas;                      // where value i starts
     std::unordered_map<std::string, std::uint32_t> sira; // made when a value is first added
 
+    std::size_t boyut() const { return bas.size(); }
+    std::string_view deger(std::size_t i) const
+    {
+        const std::size_t son = (i + 1 < bas.size() ? bas[i + 1] : paket.size()) - 1;
+        return std::string_view(paket).substr(bas[i], son - bas[i]);
+    }
+    bool paketten(std::string p)
+    {
+        paket = std::move(p);
+        bas.clear();
+        for (std::size_t i = 0; i < paket.size();) {
+            const std::size_t q = paket.find('\0', i);
+            if (q == std::string::npos)
+                return false;
+            bas.push_back(std::uint32_t(i));
+            i = q + 1;
+        }
+        return true;
+    }
     std::uint32_t ekle(std::string_view v)
     {
-        if (sira.size() != degerler.size()) {
+        if (sira.size() != bas.size()) {
             sira.clear();
-            sira.reserve(degerler.size());
-            for (std::uint32_t i = 0; i < degerler.size(); ++i)
-                sira.emplace(degerler[i], i);
+            sira.reserve(bas.size());
+            for (std::uint32_t i = 0; i < bas.size(); ++i)
+                sira.emplace(std::string(deger(i)), i);
         }
         std::string k = buyuk(v);
         auto it = sira.find(k);
         if (it != sira.end())
             return it->second;
-        const auto n = std::uint32_t(degerler.size());
-        sira.emplace(k, n);
-        degerler.push_back(std::move(k));
+        const auto n = std::uint32_t(bas.size());
+        bas.push_back(std::uint32_t(paket.size()));
+        paket += k;
+        paket += '\0';
+        sira.emplace(std::move(k), n);
         return n;
     }
 };
@@ -308,16 +373,16 @@ struct TOnbellek
     // Search texts, each followed by '|': first in id order (the main part, scanned as one
     // block), then those written again since (the tail, checked one by one). A text that moved
     // to the tail leaves '|' in its place, which no word matches.
-    std::string metin;
-    std::vector<std::uint32_t> yuva;      // main part: id i had [yuva[i], yuva[i + 1])
-    std::vector<std::uint32_t> bas, uzun; // where each id's text is now; length 0: no item
-    std::vector<std::uint32_t> kuyruk;    // ids whose text is in the tail, ascending
+    TMetin metin;
+    TDizi<std::uint32_t> yuva;      // main part: id i had [yuva[i], yuva[i + 1])
+    TDizi<std::uint32_t> bas, uzun; // where each id's text is now; length 0: no item
+    TDizi<std::uint32_t> kuyruk;    // ids whose text is in the tail, ascending
     std::array<TSozluk, SutunSayisi> sozluk;
-    std::array<std::vector<std::uint32_t>, SutunSayisi> deger;
+    std::array<TDizi<std::uint32_t>, SutunSayisi> deger;
     // 1 campaign, 2 new product, 4 head-office stock > 0, 8 information text, 16 complements
-    std::vector<std::uint8_t> bayrak;
-    std::vector<std::uint32_t> aileAdet, aileStokta;
-    std::vector<std::uint32_t> kodSirasi; // ids by normalised code
+    TDizi<std::uint8_t> bayrak;
+    TDizi<std::uint32_t> aileAdet, aileStokta;
+    TDizi<std::uint32_t> kodSirasi; // ids by normalised code
     std::size_t yamali = 0;               // items taken again since the stored copy
 
     std::uint32_t boy() const { return std::uint32_t(bas.size()); }
@@ -486,7 +551,7 @@ void yamala(sqlite3 *db, TOnbellek &o, qint64 surumdan)
         o.metin += '|';
         ozellikYaz(o, id, oku, g);
     }
-    std::vector<std::uint32_t> kuyruk;
+    TDizi<std::uint32_t> kuyruk;
     std::merge(o.kuyruk.begin(), o.kuyruk.end(), ids.begin(), ids.end(), std::back_inserter(kuyruk));
     kuyruk.erase(std::unique(kuyruk.begin(), kuyruk.end()), kuyruk.end());
     std::erase_if(kuyruk, [&o](std::uint32_t id) { return !o.var(id) || o.bas[id] < o.anaSon(); });
@@ -508,9 +573,9 @@ void sikistir(TOnbellek &o)
 {
     if (o.kuyruk.empty() && o.yuva.size() == std::size_t(o.boy()) + 1)
         return;
-    std::string metin;
+    TMetin metin;
     metin.reserve(o.metin.size());
-    std::vector<std::uint32_t> yuva(std::size_t(o.boy()) + 1, 0);
+    TDizi<std::uint32_t> yuva(std::size_t(o.boy()) + 1, 0);
     for (std::uint32_t id = 0; id < o.boy(); ++id) {
         yuva[id] = std::uint32_t(metin.size());
         if (!o.var(id))
@@ -540,7 +605,7 @@ enum Parca {
     PSozluk = PDeger + SutunSayisi, // + column
 };
 
-constexpr std::uint32_t PaketBicimi = 2;
+constexpr std::uint32_t PaketBicimi = 3;
 
 struct TBaslik
 {
@@ -549,6 +614,17 @@ struct TBaslik
     std::int64_t kimlik = 0;
     std::int64_t surum = 0;
 };
+
+// A part as stored: zstd at its fastest level, which unpacks at memory speed.
+std::string sikistirilmis(const void *p, std::size_t n)
+{
+    std::string r(ZSTD_compressBound(n), '\0');
+    const std::size_t k = ZSTD_compress(r.data(), r.size(), p, n, 1);
+    if (ZSTD_isError(k))
+        throw TDbError(Islem, QString(), QString::fromUtf8(ZSTD_getErrorName(k)));
+    r.resize(k);
+    return r;
+}
 
 // FNV-1a: the same content gives the same identity, so equal builds give equal files.
 struct TOzet
@@ -580,20 +656,21 @@ void paketYaz(TConnection &conn, sqlite3 *db, TOnbellek &o, qint64 kimlik)
     b.boy = o.boy();
     b.kimlik = kimlik;
     b.surum = o.surum;
-    std::array<std::string, SutunSayisi> sozlukler;
-    for (std::size_t s = 0; s < SutunSayisi; ++s)
-        for (const std::string &d : o.sozluk[s].degerler) {
-            sozlukler[s] += d;
-            sozlukler[s] += '\0';
-        }
+    // Offsets and the code order as differences: small numbers, which pack well.
+    std::vector<std::uint32_t> uzunluklar(o.boy()), kodFarklari(o.kodSirasi.size());
+    for (std::uint32_t id = 0; id < o.boy(); ++id)
+        uzunluklar[id] = o.yuva[id + 1] - o.yuva[id];
+    for (std::size_t i = 0; i < o.kodSirasi.size(); ++i)
+        kodFarklari[i] = o.kodSirasi[i] - (i ? o.kodSirasi[i - 1] : 0);
     TTransaction tr(conn);
     calistir(db, "DELETE FROM TB_ARAMA_PAKET");
     TKomut k(db, "INSERT INTO TB_ARAMA_PAKET (ID, AD, VERI) VALUES (?, ?, ?)");
     const auto yaz = [&k](int id, const char *ad, const void *p, std::size_t n) {
+        const std::string paket = sikistirilmis(p, n);
         k.sifirla();
         k.bagla(1, qint64(id));
         k.bagla(2, std::string_view(ad));
-        k.baglaBlobBakis(3, p, n);
+        k.baglaBlobBakis(3, paket.data(), paket.size());
         k.adim();
     };
     const auto dizi = [&yaz](int id, const char *ad, const auto &v) {
@@ -601,14 +678,14 @@ void paketYaz(TConnection &conn, sqlite3 *db, TOnbellek &o, qint64 kimlik)
     };
     yaz(PBaslik, "BASLIK", &b, sizeof b);
     dizi(PMetin, "METIN", o.metin);
-    dizi(PYuva, "YUVA", o.yuva);
+    dizi(PYuva, "YUVA", uzunluklar);
     dizi(PBayrak, "BAYRAK", o.bayrak);
     dizi(PAileAdet, "AILEADET", o.aileAdet);
     dizi(PAileStokta, "AILESTOKTA", o.aileStokta);
-    dizi(PKodSirasi, "KODSIRASI", o.kodSirasi);
+    dizi(PKodSirasi, "KODSIRASI", kodFarklari);
     for (int s = 0; s < SutunSayisi; ++s) {
         dizi(PDeger + s, "DEGER", o.deger[std::size_t(s)]);
-        dizi(PSozluk + s, "SOZLUK", sozlukler[std::size_t(s)]);
+        dizi(PSozluk + s, "SOZLUK", o.sozluk[std::size_t(s)].paket);
     }
     TKomut sil(db, "DELETE FROM TB_ARAMA_DEGISEN WHERE SURUM <= ?");
     sil.bagla(1, o.surum);
@@ -621,7 +698,8 @@ void paketYaz(TConnection &conn, sqlite3 *db, TOnbellek &o, qint64 kimlik)
     o.yamali = 0;
 }
 
-// One part straight into its array; false when it is missing or does not divide into elements.
+// One part unpacked into its array; false when it is missing, damaged or does not divide into
+// elements.
 template <class C> bool parcaOku(sqlite3 *db, int id, C &hedef)
 {
     sqlite3_blob *b = nullptr;
@@ -629,15 +707,20 @@ template <class C> bool parcaOku(sqlite3 *db, int id, C &hedef)
         sqlite3_blob_close(b);
         return false;
     }
-    const int n = sqlite3_blob_bytes(b);
-    constexpr auto eleman = sizeof(typename C::value_type);
-    bool tamam = n % int(eleman) == 0;
-    if (tamam) {
-        hedef.resize(std::size_t(n) / eleman);
-        tamam = n == 0 || sqlite3_blob_read(b, hedef.data(), n, 0) == SQLITE_OK;
-    }
+    TMetin paket(std::size_t(sqlite3_blob_bytes(b)), '\0');
+    const bool okundu = paket.empty() || sqlite3_blob_read(b, paket.data(), int(paket.size()), 0) == SQLITE_OK;
     sqlite3_blob_close(b);
-    return tamam;
+    if (!okundu)
+        return false;
+    constexpr auto eleman = sizeof(typename C::value_type);
+    const unsigned long long boy = ZSTD_getFrameContentSize(paket.data(), paket.size());
+    if (boy == ZSTD_CONTENTSIZE_ERROR || boy == ZSTD_CONTENTSIZE_UNKNOWN || boy % eleman != 0 || boy > (1ull << 33))
+        return false;
+    hedef.resize(std::size_t(boy / eleman));
+    if (boy == 0)
+        return true;
+    const std::size_t n = ZSTD_decompress(hedef.data(), std::size_t(boy), paket.data(), paket.size());
+    return !ZSTD_isError(n) && n == boy;
 }
 
 // The stored copy, when it belongs to the file's current build and holds together; else null.
@@ -652,24 +735,32 @@ std::unique_ptr<TOnbellek> paketten(sqlite3 *db, const TDurum &d)
     o->kimlik = b.kimlik;
     o->surum = b.surum;
     const std::size_t n = b.boy;
-    bool tamam = parcaOku(db, PMetin, o->metin) && parcaOku(db, PYuva, o->yuva) && parcaOku(db, PBayrak, o->bayrak) &&
+    TDizi<std::uint32_t> uzunluklar;
+    bool tamam = parcaOku(db, PMetin, o->metin) && parcaOku(db, PYuva, uzunluklar) && parcaOku(db, PBayrak, o->bayrak) &&
                  parcaOku(db, PAileAdet, o->aileAdet) && parcaOku(db, PAileStokta, o->aileStokta) &&
-                 parcaOku(db, PKodSirasi, o->kodSirasi) && o->yuva.size() == n + 1 && o->bayrak.size() == n &&
-                 o->aileStokta.size() == o->aileAdet.size() && o->yuva.back() == o->metin.size();
+                 parcaOku(db, PKodSirasi, o->kodSirasi) && uzunluklar.size() == n && o->bayrak.size() == n &&
+                 o->aileStokta.size() == o->aileAdet.size();
+    if (tamam) {
+        o->yuva.resize(n + 1);
+        std::uint64_t toplam = 0;
+        o->yuva[0] = 0;
+        for (std::size_t id = 0; id < n; ++id) {
+            toplam += uzunluklar[id];
+            o->yuva[id + 1] = std::uint32_t(toplam);
+        }
+        tamam = toplam == o->metin.size();
+        std::uint32_t onceki = 0;
+        for (std::uint32_t &k : o->kodSirasi)
+            onceki = k = onceki + k;
+    }
     for (int s = 0; tamam && s < SutunSayisi; ++s) {
         std::string sozluk;
         auto &v = o->deger[std::size_t(s)];
-        tamam = parcaOku(db, PDeger + s, v) && parcaOku(db, PSozluk + s, sozluk) && v.size() == n;
-        auto &degerler = o->sozluk[std::size_t(s)].degerler;
-        for (std::size_t p = 0; tamam && p < sozluk.size();) {
-            const std::size_t q = sozluk.find('\0', p);
-            tamam = q != std::string::npos;
-            if (tamam)
-                degerler.emplace_back(sozluk, p, q - p);
-            p = q + 1;
-        }
+        tamam = parcaOku(db, PDeger + s, v) && parcaOku(db, PSozluk + s, sozluk) && v.size() == n &&
+                o->sozluk[std::size_t(s)].paketten(std::move(sozluk));
         // Values index the dictionaries (and the family counts): a damaged part must not.
-        const std::size_t sinir = s == SAile ? std::min(degerler.size(), o->aileAdet.size()) : degerler.size();
+        const std::size_t boyut = o->sozluk[std::size_t(s)].boyut();
+        const std::size_t sinir = s == SAile ? std::min(boyut, o->aileAdet.size()) : boyut;
         tamam = tamam && (v.empty() || *std::max_element(v.begin(), v.end()) < std::max<std::size_t>(sinir, 1)) &&
                 (sinir > 0 || o->kodSirasi.empty());
     }
@@ -909,9 +1000,9 @@ struct TSuzgec
             deger.chop(1);
         }
         const std::string d = buyuk(deger.toUtf8().toStdString());
-        uyan.assign(s.degerler.size(), 0);
-        for (std::size_t i = 0; i < s.degerler.size(); ++i)
-            uyan[i] = onek ? s.degerler[i].compare(0, d.size(), d) == 0 : s.degerler[i] == d;
+        uyan.assign(s.boyut(), 0);
+        for (std::size_t i = 0; i < s.boyut(); ++i)
+            uyan[i] = onek ? s.deger(i).substr(0, d.size()) == d : s.deger(i) == d;
     }
 };
 
@@ -968,6 +1059,24 @@ struct TArama
                 etkin.emplace_back(o.deger[s].data(), suzgec[s].uyan.data());
     }
     bool suzgecVar() const { return kampanya || yeni || kumeVar || !etkin.empty(); }
+    // Ids passing the filters: the first filter column in a tight loop, the rest on what passes.
+    std::vector<std::uint32_t> gecenler() const
+    {
+        std::vector<std::uint32_t> r;
+        const std::uint32_t boy = o.boy();
+        if (!etkin.empty()) {
+            const auto [sutun, uyan] = etkin.front();
+            for (std::uint32_t id = 1; id < boy; ++id)
+                if (uyan[sutun[id]])
+                    r.push_back(id);
+            std::erase_if(r, [this](std::uint32_t id) { return !gecer(id); });
+        } else {
+            for (std::uint32_t id = 1; id < boy; ++id)
+                if (gecer(id))
+                    r.push_back(id);
+        }
+        return r;
+    }
     bool gecer(std::uint32_t id) const
     {
         if (!o.var(id))
@@ -1013,11 +1122,16 @@ struct TArama
     }
 };
 
-// Ids whose text holds `s`, ascending: the main part is scanned as one block (a hit is mapped to
-// its slot, and the scan goes on after that slot), the tail item by item.
-std::vector<std::uint32_t> tara(const TOnbellek &o, std::string_view s)
+// Calls `f` with the ids whose text holds `s`, ascending: the main part is scanned as one block
+// (a hit is mapped to its slot, and the scan goes on after that slot), the tail item by item and
+// merged in.
+template <class F> void tara(const TOnbellek &o, std::string_view s, F &&f)
 {
-    std::vector<std::uint32_t> r;
+    std::vector<std::uint32_t> kuyruk;
+    for (std::uint32_t k : o.kuyruk)
+        if (o.text(k).find(s) != std::string_view::npos)
+            kuyruk.push_back(k);
+    auto sonraki = kuyruk.begin();
     const char *p = o.metin.data();
     const std::size_t son = o.anaSon();
     std::size_t i = o.yuva.empty() ? 0 : o.yuva.front();
@@ -1028,16 +1142,48 @@ std::vector<std::uint32_t> tara(const TOnbellek &o, std::string_view s)
             break;
         while (o.yuva[id + 1] <= h)
             ++id;
-        r.push_back(id);
+        for (; sonraki != kuyruk.end() && *sonraki < id; ++sonraki)
+            f(*sonraki);
+        f(id);
         i = o.yuva[id + 1];
     }
-    if (!o.kuyruk.empty()) {
-        for (std::uint32_t k : o.kuyruk)
-            if (o.text(k).find(s) != std::string_view::npos)
-                r.push_back(k);
-        std::sort(r.begin(), r.end());
+    for (; sonraki != kuyruk.end(); ++sonraki)
+        f(*sonraki);
+}
+
+// Whether every word the trigram index would serve is likely to be found in more than `sinir`
+// items, judged from 64 windows spread over the texts; such a search is quicker as a scan.
+bool sikGecer(const TArama &a, std::size_t sinir)
+{
+    const TOnbellek &o = a.o;
+    constexpr std::size_t Pencere = 64, Genislik = 16384;
+    const std::size_t son = o.anaSon();
+    if (son == 0)
+        return false;
+    const std::size_t adim = std::max(son / Pencere, Genislik);
+    const double olcek = double(son) / double(std::min(son, Pencere * Genislik));
+    for (const TKelime &k : a.kelimeler) {
+        bool uygun = true;
+        for (const std::string &s : k.secenekler)
+            uygun = uygun && harfSayisi(s) >= 3;
+        if (!uygun)
+            continue;
+        std::size_t bulunan = 0;
+        for (const std::string &s : k.secenekler)
+            for (std::size_t p = 0; p < son; p += adim) {
+                const std::size_t n = std::min(Genislik, son - p);
+                for (std::size_t i = 0; i < n;) {
+                    const std::size_t h = bul(o.metin.data() + p + i, n - i, s);
+                    if (h >= n - i)
+                        break;
+                    ++bulunan;
+                    i += h + s.size();
+                }
+            }
+        if (double(bulunan) * olcek <= double(sinir))
+            return false;
     }
-    return r;
+    return true;
 }
 
 // Matching ids: exact code or OEM number first, then code prefixes, then the rest, each in
@@ -1099,10 +1245,7 @@ std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a, std::size_t 
     }
     // No words, or filters that leave few items: check the items one by one.
     if (a.kelimeler.empty() || a.suzgecVar()) {
-        std::vector<std::uint32_t> gecen;
-        for (std::uint32_t id = 1; id < boy; ++id)
-            if (a.gecer(id))
-                gecen.push_back(id);
+        const std::vector<std::uint32_t> gecen = a.gecenler();
         if (a.kelimeler.empty() || gecen.size() <= boy / 8) {
             for (std::uint32_t id : gecen)
                 if (!(tekrarOlabilir && alindi.count(id)) && a.metinUyar(id))
@@ -1113,8 +1256,8 @@ std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a, std::size_t 
     // Words the trigram index serves, when they are rare: a common word would bring back more
     // ids than the scan below reads texts.
     const std::string fts = a.ftsIfadesi();
-    if (!fts.empty()) {
-        const std::size_t sinir = std::max<std::size_t>(256, boy / 128);
+    const std::size_t sinir = std::max<std::size_t>(256, boy / 128);
+    if (!fts.empty() && !sikGecer(a, sinir)) {
         std::vector<std::uint32_t> ids;
         TKomut k(db, "SELECT rowid FROM TB_STOKARAMA_FTS WHERE TB_STOKARAMA_FTS MATCH ? ORDER BY rowid");
         k.bagla(1, std::string_view(fts));
@@ -1141,18 +1284,25 @@ std::vector<std::uint32_t> eslesenler(sqlite3 *db, const TArama &a, std::size_t 
     for (std::size_t i = 1; i < a.kelimeler.size(); ++i)
         if (kisa(a.kelimeler[i]) > kisa(a.kelimeler[surucu]))
             surucu = i;
-    std::vector<std::uint32_t> adaylar;
-    for (const std::string &s : a.kelimeler[surucu].secenekler) {
-        std::vector<std::uint32_t> v = tara(o, s), birlesik;
-        std::set_union(adaylar.begin(), adaylar.end(), v.begin(), v.end(), std::back_inserter(birlesik));
-        adaylar = std::move(birlesik);
-    }
-    const bool yalnizSurucu = a.kelimeler.size() == 1;
-    for (std::uint32_t id : adaylar) {
+    const auto &secenekler = a.kelimeler[surucu].secenekler;
+    const bool yalnizSurucu = a.kelimeler.size() == 1 && secenekler.size() == 1;
+    const auto aday = [&](std::uint32_t id) {
         if ((tekrarOlabilir && alindi.count(id)) || !a.gecer(id) || (!yalnizSurucu && !a.metinUyar(id)))
-            continue;
+            return;
         yeni(id);
+    };
+    if (secenekler.size() == 1) {
+        tara(o, secenekler.front(), aday);
+        return sonuc;
     }
+    // A corrected word: the ids of every spelling, once each, in order.
+    std::vector<std::uint32_t> adaylar;
+    for (const std::string &s : secenekler)
+        tara(o, s, [&adaylar](std::uint32_t id) { adaylar.push_back(id); });
+    std::sort(adaylar.begin(), adaylar.end());
+    adaylar.erase(std::unique(adaylar.begin(), adaylar.end()), adaylar.end());
+    for (std::uint32_t id : adaylar)
+        aday(id);
     return sonuc;
 }
 
@@ -1297,7 +1447,8 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
     }
     // The condition row of each brand, by the brand's dictionary index.
     std::vector<const std::array<double, 4> *> markaKosulu;
-    for (const std::string &marka : o->sozluk[SMarka].degerler) {
+    for (std::size_t i = 0; i < o->sozluk[SMarka].boyut(); ++i) {
+        const std::string marka(o->sozluk[SMarka].deger(i));
         auto it = kosul.find(marka);
         if (it == kosul.end() || marka.empty())
             it = kosul.find(std::string());
@@ -1364,7 +1515,12 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
         for (int c = 5; c <= 9; ++c)
             b.addValue(tek.al(k.ham(c)));
         b.addValue(muadil);
-        b.addValue(muadil ? QString::fromStdString(o->sozluk[SAile].degerler[aile]) : QString());
+        if (muadil) {
+            const std::string_view ad = o->sozluk[SAile].deger(aile);
+            b.addValue(QString::fromUtf8(ad.data(), qsizetype(ad.size())));
+        } else {
+            b.addValue(QString());
+        }
         b.addValue((bayrak & 16) ? 1 : 0);
         b.addValue(kampanya > 0 ? 1 : 0);
         b.addValue(tek.al(k.ham(10)));

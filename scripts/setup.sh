@@ -14,6 +14,7 @@ PACKAGES=(
   qt6-translations-l10n
   qt6-multimedia-dev
   qt6-webengine-dev
+  libzstd-dev
 )
 
 missing=()
