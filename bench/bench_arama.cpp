@@ -3,6 +3,7 @@
 //
 //   bench_arama                                  both sizes
 //   bench_arama --benchmark_filter=200000        the smaller one only
+//   bench_arama --benchmark_filter=Bellek        resident size on the larger one (alone)
 //
 // Each benchmark runs the fixed query mix per iteration; counters give p50/p95 in ms over all
 // queries of the mix; the summary at the end prints p50 per query and the speed-up.
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -166,10 +168,35 @@ void BM_Arama(benchmark::State &state)
     state.SetLabel(naif ? "LIKE" : "ap_Liste");
 }
 
+// Resident size once the company is open and ten searches have run. Meaningful only in a process
+// of its own: bench_arama --benchmark_filter=Bellek
+double bellekMb(const char *alan)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &satir : f.readAll().split('\n'))
+        if (satir.startsWith(alan))
+            return satir.mid(int(std::strlen(alan))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+void BM_Bellek(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Sirket &s = sirket(int(state.range(0)));
+        for (int i = 0; i < 10; ++i)
+            calistir(s, s.sorgular[std::size_t(i) % s.sorgular.size()], false);
+    }
+    state.counters["rss_mb"] = bellekMb("VmRSS:");
+    state.counters["tepe_mb"] = bellekMb("VmHWM:");
+}
+
 BENCHMARK(BM_Arama)->ArgNames({"kalem", "naif"})->Args({200000, 0})->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Arama)->ArgNames({"kalem", "naif"})->Args({200000, 1})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Arama)->ArgNames({"kalem", "naif"})->Args({1000000, 0})->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Arama)->ArgNames({"kalem", "naif"})->Args({1000000, 1})->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bellek)->ArgNames({"kalem"})->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void ozet()
 {

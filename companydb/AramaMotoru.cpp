@@ -314,6 +314,52 @@ template <class T> struct TBuyukAyirici
 template <class T> using TDizi = std::vector<T, TBuyukAyirici<T>>;
 using TMetin = std::basic_string<char, std::char_traits<char>, TBuyukAyirici<char>>;
 
+// A filter column by id: dictionary indices on 16 bits while the dictionary allows (every column
+// but the families of a large catalogue), widened to 32 bits once a value needs it.
+class TSutun
+{
+public:
+    std::uint32_t operator[](std::size_t id) const { return m_genis ? m_genisDizi[id] : m_dar[id]; }
+    std::size_t size() const { return m_genis ? m_genisDizi.size() : m_dar.size(); }
+    bool genis() const { return m_genis; }
+    void resize(std::size_t n)
+    {
+        if (m_genis)
+            m_genisDizi.resize(n, 0);
+        else
+            m_dar.resize(n, 0);
+    }
+    void ata(std::size_t id, std::uint32_t v)
+    {
+        if (!m_genis && v > 0xFFFF)
+            genislet();
+        if (m_genis)
+            m_genisDizi[id] = v;
+        else
+            m_dar[id] = std::uint16_t(v);
+    }
+    // `f` gets the raw array: tight loops and storing.
+    template <class F> decltype(auto) ile(F &&f) const { return m_genis ? f(m_genisDizi) : f(m_dar); }
+    template <class F> decltype(auto) ile(F &&f) { return m_genis ? f(m_genisDizi) : f(m_dar); }
+    void genislet()
+    {
+        if (m_genis)
+            return;
+        m_genisDizi.assign(m_dar.begin(), m_dar.end());
+        TDizi<std::uint16_t>().swap(m_dar);
+        m_genis = true;
+    }
+    std::uint32_t enBuyuk() const
+    {
+        return ile([](const auto &d) { return d.empty() ? 0u : std::uint32_t(*std::max_element(d.begin(), d.end())); });
+    }
+
+private:
+    bool m_genis = false;
+    TDizi<std::uint16_t> m_dar;
+    TDizi<std::uint32_t> m_genisDizi;
+};
+
 // Distinct values of one filter column, compared in ASCII upper case; packed, each value followed
 // by '\0', so even the long family list loads as one block.
 struct TSozluk
@@ -374,21 +420,34 @@ struct TOnbellek
     // block), then those written again since (the tail, checked one by one). A text that moved
     // to the tail leaves '|' in its place, which no word matches.
     TMetin metin;
-    TDizi<std::uint32_t> yuva;      // main part: id i had [yuva[i], yuva[i + 1])
-    TDizi<std::uint32_t> bas, uzun; // where each id's text is now; length 0: no item
+    TDizi<std::uint32_t> yuva; // main part: id i had [yuva[i], yuva[i + 1])
+    // Where each id's text is now (length 0: no item); made at the first change, until then the
+    // slots say it.
+    TDizi<std::uint32_t> bas, uzun;
     TDizi<std::uint32_t> kuyruk;    // ids whose text is in the tail, ascending
     std::array<TSozluk, SutunSayisi> sozluk;
-    std::array<TDizi<std::uint32_t>, SutunSayisi> deger;
+    std::array<TSutun, SutunSayisi> deger;
     // 1 campaign, 2 new product, 4 head-office stock > 0, 8 information text, 16 complements
     TDizi<std::uint8_t> bayrak;
     TDizi<std::uint32_t> aileAdet, aileStokta;
     TDizi<std::uint32_t> kodSirasi; // ids by normalised code
     std::size_t yamali = 0;               // items taken again since the stored copy
 
-    std::uint32_t boy() const { return std::uint32_t(bas.size()); }
+    std::uint32_t boy() const { return std::uint32_t(bayrak.size()); }
     std::size_t anaSon() const { return yuva.empty() ? 0 : yuva.back(); }
-    bool var(std::uint32_t id) const { return id < bas.size() && uzun[id] > 0; }
-    std::string_view text(std::uint32_t id) const { return std::string_view(metin).substr(bas[id], uzun[id]); }
+    std::uint32_t baslangic(std::uint32_t id) const { return bas.empty() ? yuva[id] : bas[id]; }
+    std::uint32_t uzunluk(std::uint32_t id) const
+    {
+        if (!bas.empty())
+            return uzun[id];
+        const std::uint32_t yer = yuva[id + 1] - yuva[id];
+        return yer > 0 ? yer - 1 : 0; // without the separator
+    }
+    bool var(std::uint32_t id) const { return id < bayrak.size() && uzunluk(id) > 0; }
+    std::string_view text(std::uint32_t id) const
+    {
+        return std::string_view(metin).substr(baslangic(id), uzunluk(id));
+    }
     std::string_view kod(std::uint32_t id) const
     {
         const std::string_view t = text(id);
@@ -399,12 +458,27 @@ struct TOnbellek
         const std::string_view ka = kod(a), kb = kod(b);
         return ka < kb || (ka == kb && a < b);
     }
+    // Offsets of their own, before the first change.
+    void ayir()
+    {
+        if (!bas.empty() || bayrak.empty())
+            return;
+        TDizi<std::uint32_t> b(boy()), u(boy());
+        for (std::uint32_t id = 0; id < boy(); ++id) {
+            b[id] = yuva[id];
+            u[id] = uzunluk(id);
+        }
+        bas = std::move(b);
+        uzun = std::move(u);
+    }
     void boyutla(std::uint32_t n)
     {
-        bas.resize(n, 0);
-        uzun.resize(n, 0);
+        if (!bas.empty()) {
+            bas.resize(n, 0);
+            uzun.resize(n, 0);
+        }
         for (auto &d : deger)
-            d.resize(n, 0);
+            d.resize(n);
         bayrak.resize(n, 0);
     }
 };
@@ -430,9 +504,9 @@ std::string aileAnahtari(std::string_view muadilGrup, std::string_view kod)
 void ozellikYaz(TOnbellek &o, std::uint32_t id, const TKomut &k, const std::string &grup)
 {
     for (int s = SMarka; s <= SDurum; ++s)
-        o.deger[std::size_t(s)][id] = o.sozluk[std::size_t(s)].ekle(k.ham(2 + s));
+        o.deger[std::size_t(s)].ata(id, o.sozluk[std::size_t(s)].ekle(k.ham(2 + s)));
     const std::uint32_t aile = o.sozluk[SAile].ekle(!grup.empty() ? grup : aileAnahtari(k.ham(12), k.ham(13)));
-    o.deger[SAile][id] = aile;
+    o.deger[SAile].ata(id, aile);
     if (o.aileAdet.size() <= aile) {
         o.aileAdet.resize(aile + 1, 0);
         o.aileStokta.resize(aile + 1, 0);
@@ -451,7 +525,7 @@ void ozellikSil(TOnbellek &o, std::uint32_t id)
     --o.aileAdet[aile];
     if (o.bayrak[id] & 4)
         --o.aileStokta[aile];
-    o.uzun[id] = 0;
+    o.uzun[id] = 0; // only after ayir()
 }
 
 void kodSirasiKur(TOnbellek &o)
@@ -493,8 +567,6 @@ std::unique_ptr<TOnbellek> tablodan(sqlite3 *db)
         for (; sonraki <= id; ++sonraki)
             o->yuva[sonraki] = std::uint32_t(o->metin.size());
         const std::string_view t = k.ham(1);
-        o->bas[id] = std::uint32_t(o->metin.size());
-        o->uzun[id] = std::uint32_t(t.size());
         o->metin += t;
         o->metin += '|';
         const auto grup = gruplar.empty() ? gruplar.end() : gruplar.find(buyuk(k.ham(13)));
@@ -519,6 +591,7 @@ void yamala(sqlite3 *db, TOnbellek &o, qint64 surumdan)
     }
     if (ids.empty())
         return;
+    o.ayir();
     if (ids.back() >= o.boy())
         o.boyutla(ids.back() + 1);
     TKomut oku(db, OZELLIK_SQL " WHERE A.ID = ?");
@@ -571,7 +644,7 @@ void yamala(sqlite3 *db, TOnbellek &o, qint64 surumdan)
 // Texts back in id order, before the arrays are stored.
 void sikistir(TOnbellek &o)
 {
-    if (o.kuyruk.empty() && o.yuva.size() == std::size_t(o.boy()) + 1)
+    if (o.kuyruk.empty() && o.bas.empty())
         return;
     TMetin metin;
     metin.reserve(o.metin.size());
@@ -580,15 +653,15 @@ void sikistir(TOnbellek &o)
         yuva[id] = std::uint32_t(metin.size());
         if (!o.var(id))
             continue;
-        const std::string_view t = o.text(id);
-        o.bas[id] = std::uint32_t(metin.size());
-        metin += t;
+        metin += o.text(id);
         metin += '|';
     }
     yuva[o.boy()] = std::uint32_t(metin.size());
     o.metin = std::move(metin);
     o.yuva = std::move(yuva);
     o.kuyruk.clear();
+    TDizi<std::uint32_t>().swap(o.bas); // the slots say it again
+    TDizi<std::uint32_t>().swap(o.uzun);
 }
 
 // ---- The stored copy: one row per part in TB_ARAMA_PAKET -------------------------------------
@@ -605,7 +678,7 @@ enum Parca {
     PSozluk = PDeger + SutunSayisi, // + column
 };
 
-constexpr std::uint32_t PaketBicimi = 3;
+constexpr std::uint32_t PaketBicimi = 4;
 
 struct TBaslik
 {
@@ -613,6 +686,8 @@ struct TBaslik
     std::uint32_t boy = 0;
     std::int64_t kimlik = 0;
     std::int64_t surum = 0;
+    std::uint32_t genisSutunlar = 0; // bit per column stored on 32 bits
+    std::uint32_t bos = 0;
 };
 
 // A part as stored: zstd at its fastest level, which unpacks at memory speed.
@@ -656,6 +731,9 @@ void paketYaz(TConnection &conn, sqlite3 *db, TOnbellek &o, qint64 kimlik)
     b.boy = o.boy();
     b.kimlik = kimlik;
     b.surum = o.surum;
+    for (int s = 0; s < SutunSayisi; ++s)
+        if (o.deger[std::size_t(s)].genis())
+            b.genisSutunlar |= 1u << s;
     // Offsets and the code order as differences: small numbers, which pack well.
     std::vector<std::uint32_t> uzunluklar(o.boy()), kodFarklari(o.kodSirasi.size());
     for (std::uint32_t id = 0; id < o.boy(); ++id)
@@ -684,7 +762,7 @@ void paketYaz(TConnection &conn, sqlite3 *db, TOnbellek &o, qint64 kimlik)
     dizi(PAileStokta, "AILESTOKTA", o.aileStokta);
     dizi(PKodSirasi, "KODSIRASI", kodFarklari);
     for (int s = 0; s < SutunSayisi; ++s) {
-        dizi(PDeger + s, "DEGER", o.deger[std::size_t(s)]);
+        o.deger[std::size_t(s)].ile([&](const auto &v) { dizi(PDeger + s, "DEGER", v); });
         dizi(PSozluk + s, "SOZLUK", o.sozluk[std::size_t(s)].paket);
     }
     TKomut sil(db, "DELETE FROM TB_ARAMA_DEGISEN WHERE SURUM <= ?");
@@ -756,24 +834,21 @@ std::unique_ptr<TOnbellek> paketten(sqlite3 *db, const TDurum &d)
     for (int s = 0; tamam && s < SutunSayisi; ++s) {
         std::string sozluk;
         auto &v = o->deger[std::size_t(s)];
-        tamam = parcaOku(db, PDeger + s, v) && parcaOku(db, PSozluk + s, sozluk) && v.size() == n &&
-                o->sozluk[std::size_t(s)].paketten(std::move(sozluk));
+        if (b.genisSutunlar & (1u << s))
+            v.genislet();
+        tamam = v.ile([&](auto &d) { return parcaOku(db, PDeger + s, d); }) && parcaOku(db, PSozluk + s, sozluk) &&
+                v.size() == n && o->sozluk[std::size_t(s)].paketten(std::move(sozluk));
         // Values index the dictionaries (and the family counts): a damaged part must not.
         const std::size_t boyut = o->sozluk[std::size_t(s)].boyut();
         const std::size_t sinir = s == SAile ? std::min(boyut, o->aileAdet.size()) : boyut;
-        tamam = tamam && (v.empty() || *std::max_element(v.begin(), v.end()) < std::max<std::size_t>(sinir, 1)) &&
+        tamam = tamam && v.enBuyuk() < std::max<std::size_t>(sinir, 1) &&
                 (sinir > 0 || o->kodSirasi.empty());
     }
     if (!tamam)
         return nullptr;
-    o->boyutla(std::uint32_t(n));
-    for (std::size_t id = 0; id < n; ++id) {
-        if (o->yuva[id + 1] < o->yuva[id])
+    for (std::size_t id = 0; id < n; ++id)
+        if (o->yuva[id + 1] < o->yuva[id] || (o->yuva[id + 1] > o->yuva[id] && o->metin[o->yuva[id + 1] - 1] != '|'))
             return nullptr;
-        const std::uint32_t uzunluk = o->yuva[id + 1] - o->yuva[id];
-        o->bas[id] = o->yuva[id];
-        o->uzun[id] = uzunluk > 0 ? uzunluk - 1 : 0; // without the separator
-    }
     std::size_t kalem = 0;
     for (std::size_t id = 0; id < n; ++id)
         kalem += o->var(std::uint32_t(id));
@@ -1050,13 +1125,13 @@ struct TArama
     bool kampanya = false, yeni = false;
     bool kumeVar = false;
     std::unordered_set<std::uint32_t> kume; // complements list
-    std::vector<std::pair<const std::uint32_t *, const std::uint8_t *>> etkin; // column, values that pass
+    std::vector<std::pair<const TSutun *, const std::uint8_t *>> etkin; // column, values that pass
 
     void hazirla()
     {
         for (std::size_t s = 0; s < SutunSayisi; ++s)
             if (suzgec[s].etkin)
-                etkin.emplace_back(o.deger[s].data(), suzgec[s].uyan.data());
+                etkin.emplace_back(&o.deger[s], suzgec[s].uyan.data());
     }
     bool suzgecVar() const { return kampanya || yeni || kumeVar || !etkin.empty(); }
     // Ids passing the filters: the first filter column in a tight loop, the rest on what passes.
@@ -1066,9 +1141,11 @@ struct TArama
         const std::uint32_t boy = o.boy();
         if (!etkin.empty()) {
             const auto [sutun, uyan] = etkin.front();
-            for (std::uint32_t id = 1; id < boy; ++id)
-                if (uyan[sutun[id]])
-                    r.push_back(id);
+            sutun->ile([&](const auto &d) {
+                for (std::uint32_t id = 1; id < boy; ++id)
+                    if (uyan[d[id]])
+                        r.push_back(id);
+            });
             std::erase_if(r, [this](std::uint32_t id) { return !gecer(id); });
         } else {
             for (std::uint32_t id = 1; id < boy; ++id)
@@ -1082,7 +1159,7 @@ struct TArama
         if (!o.var(id))
             return false;
         for (const auto &[sutun, uyan] : etkin)
-            if (!uyan[sutun[id]])
+            if (!uyan[(*sutun)[id]])
                 return false;
         if ((kampanya && !(o.bayrak[id] & 1)) || (yeni && !(o.bayrak[id] & 2)))
             return false;

@@ -13,6 +13,9 @@
 #include "server/Bicim.h"
 #include "server/Query.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -691,6 +694,11 @@ void TAramaSayfasi::aramaIsit()
         } catch (...) {
             // Only a head start; the real search reports its own errors.
         }
+#if defined(__GLIBC__)
+        // The load's buffers and this connection's pages were freed in this thread's own heap;
+        // hand them back instead of keeping them resident.
+        malloc_trim(0);
+#endif
     });
 }
 
