@@ -23,8 +23,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -1199,9 +1201,27 @@ struct TArama
     }
 };
 
-// Calls `f` with the ids whose text holds `s`, ascending: the main part is scanned as one block
-// (a hit is mapped to its slot, and the scan goes on after that slot), the tail item by item and
-// merged in.
+// Calls `f(id)` for the main-part slots in ids [ilk, son) whose text holds `s`, ascending: the block
+// is scanned at once, a hit is mapped to its slot and the scan goes on after that slot.
+template <class F> void blokTara(const TOnbellek &o, std::string_view s, std::uint32_t ilk, std::uint32_t son, F &&f)
+{
+    const char *p = o.metin.data();
+    const std::size_t bitis = o.yuva[son];
+    std::size_t i = o.yuva[ilk];
+    std::uint32_t id = ilk;
+    while (i < bitis) {
+        const std::size_t h = i + bul(p + i, bitis - i, s);
+        if (h >= bitis)
+            break;
+        while (o.yuva[id + 1] <= h)
+            ++id;
+        f(id);
+        i = o.yuva[id + 1];
+    }
+}
+
+// Calls `f` with the ids whose text holds `s`, ascending: the main part in two halves on two
+// cores when it is large, the tail item by item, merged in.
 template <class F> void tara(const TOnbellek &o, std::string_view s, F &&f)
 {
     std::vector<std::uint32_t> kuyruk;
@@ -1209,20 +1229,28 @@ template <class F> void tara(const TOnbellek &o, std::string_view s, F &&f)
         if (o.text(k).find(s) != std::string_view::npos)
             kuyruk.push_back(k);
     auto sonraki = kuyruk.begin();
-    const char *p = o.metin.data();
-    const std::size_t son = o.anaSon();
-    std::size_t i = o.yuva.empty() ? 0 : o.yuva.front();
-    std::uint32_t id = 0;
-    while (i < son) {
-        const std::size_t h = i + bul(p + i, son - i, s);
-        if (h >= son)
-            break;
-        while (o.yuva[id + 1] <= h)
-            ++id;
+    const auto ver = [&](std::uint32_t id) {
         for (; sonraki != kuyruk.end() && *sonraki < id; ++sonraki)
             f(*sonraki);
         f(id);
-        i = o.yuva[id + 1];
+    };
+    if (o.yuva.size() > 1) {
+        const auto slotSayisi = std::uint32_t(o.yuva.size() - 1);
+        std::uint32_t orta = slotSayisi;
+        std::future<std::vector<std::uint32_t>> ikinci;
+        if (o.anaSon() >= (std::size_t(8) << 20) && std::thread::hardware_concurrency() > 1) {
+            orta = std::uint32_t(std::upper_bound(o.yuva.begin(), o.yuva.end(), std::uint32_t(o.anaSon() / 2)) -
+                                 o.yuva.begin()) - 1;
+            ikinci = std::async(std::launch::async, [&o, s, orta, slotSayisi] {
+                std::vector<std::uint32_t> r;
+                blokTara(o, s, orta, slotSayisi, [&r](std::uint32_t id) { r.push_back(id); });
+                return r;
+            });
+        }
+        blokTara(o, s, 0, orta, ver);
+        if (ikinci.valid())
+            for (std::uint32_t id : ikinci.get())
+                ver(id);
     }
     for (; sonraki != kuyruk.end(); ++sonraki)
         f(*sonraki);
