@@ -1040,20 +1040,31 @@ TOnbellek &onbellek(TConnection &conn, std::unique_lock<std::mutex> &kilit, std:
     }
     kilit = std::unique_lock<std::mutex>(tutucu->kilit);
     std::unique_ptr<TOnbellek> &o = tutucu->o;
-    if (!o || o->kimlik != d.kimlik) {
+    // Storing is a head start for the next client: a file that cannot take it now (locked by
+    // another writer, read-only) still gets its search.
+    const auto sakla = [&](TOnbellek &x) {
+        try {
+            paketYaz(conn, db, x, sonrakiKimlik(d.kimlik, x.surum));
+        } catch (const TDbError &) {
+            x.yamali = 0;
+        }
+    };
+    // A count below ours: changes this engine took were rolled back.
+    if (!o || o->kimlik != d.kimlik || d.surum < o->surum) {
         o.reset(); // never two copies of a large catalogue at once
         o = paketten(db, d);
         if (!o) {
             o = tablodan(db);
+            o->kimlik = d.kimlik;
             o->surum = d.surum;
-            paketYaz(conn, db, *o, sonrakiKimlik(d.kimlik, d.surum));
+            sakla(*o);
         }
     }
     if (o->surum != d.surum) {
         yamala(db, *o, o->surum);
         o->surum = d.surum;
         if (o->yamali > yazmaEsigi(*o))
-            paketYaz(conn, db, *o, sonrakiKimlik(o->kimlik, o->surum));
+            sakla(*o);
     }
     return *o;
 }
