@@ -1,4 +1,5 @@
 #include "app/TfrmListeMain.h"
+#include "app/BaslangicOlcumu.h"
 #include "app/TfrmPreloader.h"
 #include "app/AnaPencereMetinleri.h"
 #include "app/AnaPencereAraclari.h"
@@ -343,8 +344,10 @@ bool TfrmListeMain::FormShow()
         giris = girisPenceresiniAc(this, *m_ayarlar, *m_dm, *m_kullanici, *m_kasa);
 
     bool devam = false;
-    if (giris.kabul)
+    if (giris.kabul) {
+        BaslangicOlcumu::an("giris-kabul");
         devam = oturumuBaslat(giris.sifreZorunlu);
+    }
     else
         ProgramClose();
     // In every case: modal windows dim the screen from now on.

@@ -1,6 +1,7 @@
 // The program block: single instance, the long-lived windows, the company database, the loop.
 #include "app/ErpBasim.h"
 #include "app/Baslangic.h"
+#include "app/BaslangicOlcumu.h"
 #include "app/CheckPrevious.h"
 #include "app/DemoGiris.h"
 #include "app/QtCevirisi.h"
@@ -61,6 +62,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const bool ekranModu = !secenek.ekranGoruntusu.isEmpty();
+    if (secenek.baslangicOlcumu)
+        BaslangicOlcumu::ac();
 
     CheckPrevious tekKopya;
     try {
@@ -158,6 +161,8 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &frmListeMain, [&] {
             if (!frmListeMain.FormShow())
                 QCoreApplication::exit(0);
+            else
+                BaslangicOlcumu::anaPencereHazir(&frmListeMain);
         });
     }
 
