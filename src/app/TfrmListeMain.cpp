@@ -107,7 +107,12 @@ TfrmListeMain::TfrmListeMain(std::unique_ptr<TProperties> ayarlar, std::unique_p
 }
 
 TfrmListeMain::TfrmListeMain(TProperties &ayarlar, TProgramUser &kullanici, QWidget *parent)
-    : QMainWindow(parent), m_ayarlar(&ayarlar), m_kullanici(&kullanici)
+    : TfrmListeMain(ayarlar, kullanici, Sayfalar::Hemen, parent)
+{
+}
+
+TfrmListeMain::TfrmListeMain(TProperties &ayarlar, TProgramUser &kullanici, Sayfalar sayfalar, QWidget *parent)
+    : QMainWindow(parent), m_ayarlar(&ayarlar), m_kullanici(&kullanici), m_sayfalar(sayfalar)
 {
     olustur();
     FormCreate();
@@ -227,25 +232,10 @@ void TfrmListeMain::olustur()
     pgcWorkArea->setObjectName(QStringLiteral("pgcWorkArea"));
     tabArama = new TAramaSayfasi(pgcWorkArea);
     connect(tabArama, &TAramaSayfasi::sayfaIstendi, this, &TfrmListeMain::btnAramaClick);
-    tabSepet = new TSepetSayfasi(pgcWorkArea);
-    tabSiparis = new TSiparisSayfasi(pgcWorkArea);
-    tabStok = new TStokSayfasi(pgcWorkArea);
-    tabKampanya = new TKampanyaSayfasi(pgcWorkArea);
-    tabFinans = new TFinansSayfasi(pgcWorkArea);
-    tabTeccat = new TWebSayfasi("tabTeccat", metin::Repxpert, pgcWorkArea);
-    tabKatalog = new TKatalogSayfasi(pgcWorkArea);
-    tabPlasiyer = new TPlasiyerSayfasi(pgcWorkArea);
-    tabSatisDestek = new TSatisDestekSayfasi(pgcWorkArea);
-    TabOemFiyatlar = new TOemFiyatlarSayfasi(pgcWorkArea);
-    tabOemWeb = new TWebSayfasi("tabOemWeb", metin::OemFiyatlar, pgcWorkArea);
-    for (QWidget *s : std::initializer_list<QWidget *>{tabArama, tabSepet, tabSiparis, tabStok, tabKampanya, tabFinans,
-                                                        tabTeccat, tabKatalog, tabPlasiyer, tabSatisDestek,
-                                                        TabOemFiyatlar, tabOemWeb})
-        pgcWorkArea->addWidget(s);
-    m_sayfaDugmesi = {{tabArama, btnArama},     {tabSepet, btnSepet},         {tabSiparis, btnSiparis},
-                      {tabStok, btnStok},       {tabFinans, btnFinans},       {tabKatalog, btnKatalog},
-                      {tabTeccat, btnTaccat},   {tabKampanya, btnKampanya},   {tabOemWeb, btnOemFiyatlar},
-                      {TabOemFiyatlar, btnOemFiyatlar}, {tabPlasiyer, btnPlasiyer}, {tabSatisDestek, btnSatisDestek}};
+    pgcWorkArea->addWidget(tabArama);
+    m_sayfaDugmesi.insert(tabArama, btnArama);
+    if (m_sayfalar == Sayfalar::Hemen)
+        sayfalariOlustur();
     dikeyYer->addWidget(pgcWorkArea, 1);
 
     pnlFooter = new TAltBant(orta);
@@ -278,6 +268,46 @@ void TfrmListeMain::olustur()
     connect(&TBildirim::ornek(), &TBildirim::siparisBakiyeleriBulundu, this, &TfrmListeMain::siparisBakiyeleriniGoster);
 
     sayfaGoster(tabArama);
+}
+
+// The pages behind the search page, in the order of the work area.
+void TfrmListeMain::sayfalariOlustur()
+{
+    tabSepet = new TSepetSayfasi(pgcWorkArea);
+    tabSiparis = new TSiparisSayfasi(pgcWorkArea);
+    tabStok = new TStokSayfasi(pgcWorkArea);
+    tabKampanya = new TKampanyaSayfasi(pgcWorkArea);
+    tabFinans = new TFinansSayfasi(pgcWorkArea);
+    tabTeccat = new TWebSayfasi("tabTeccat", metin::Repxpert, pgcWorkArea);
+    tabKatalog = new TKatalogSayfasi(pgcWorkArea);
+    tabPlasiyer = new TPlasiyerSayfasi(pgcWorkArea);
+    tabSatisDestek = new TSatisDestekSayfasi(pgcWorkArea);
+    TabOemFiyatlar = new TOemFiyatlarSayfasi(pgcWorkArea);
+    tabOemWeb = new TWebSayfasi("tabOemWeb", metin::OemFiyatlar, pgcWorkArea);
+    for (QWidget *s : std::initializer_list<QWidget *>{tabSepet, tabSiparis, tabStok, tabKampanya, tabFinans, tabTeccat,
+                                                        tabKatalog, tabPlasiyer, tabSatisDestek, TabOemFiyatlar, tabOemWeb})
+        pgcWorkArea->addWidget(s);
+    const std::pair<QWidget *, QAction *> dugmeler[] = {
+        {tabSepet, btnSepet},       {tabSiparis, btnSiparis},         {tabStok, btnStok},
+        {tabFinans, btnFinans},     {tabKatalog, btnKatalog},         {tabTeccat, btnTaccat},
+        {tabKampanya, btnKampanya}, {tabOemWeb, btnOemFiyatlar},      {TabOemFiyatlar, btnOemFiyatlar},
+        {tabPlasiyer, btnPlasiyer}, {tabSatisDestek, btnSatisDestek}};
+    for (const auto &[sayfa, dugme] : dugmeler)
+        m_sayfaDugmesi.insert(sayfa, dugme);
+}
+
+void TfrmListeMain::sayfalariKur()
+{
+    if (tabSepet)
+        return;
+    sayfalariOlustur();
+    // The layout store was read before these pages existed.
+    QSettings depo(QStringLiteral("Velunor"), m_ayarlar->CompanyBr);
+    depo.beginGroup(YerlesimGrubu);
+    for (int i = 0; i < pgcWorkArea->count(); ++i)
+        if (QWidget *sayfa = pgcWorkArea->widget(i); sayfa != tabArama)
+            PencereYerlesimi::oku(depo, sayfa);
+    depo.endGroup();
 }
 
 // Creation
@@ -358,6 +388,7 @@ bool TfrmListeMain::FormShow()
 bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
 {
     Q_ASSERT(m_dm);
+    sayfalariKur();
     TBildirim &b = TBildirim::ornek();
     if (sifreZorunlu) {
         TfrmUserPasswordChange degistir(m_dm->dbSirket(), *m_kullanici, this);

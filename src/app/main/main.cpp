@@ -21,7 +21,6 @@
 #include "app/metinler.h"
 #include "common/HataYonetimi.h"
 #include "common/THataIsleyici.h"
-#include "common/TTarayici.h"
 #include "common/Pencere.h"
 #include "common/Yardimci.h"
 #include "server/Connection.h"
@@ -44,7 +43,6 @@ constexpr int EkranGoruntusuBekleme = 1500;
 
 int main(int argc, char **argv)
 {
-    TTarayici::uygulamaOncesiHazirla();
     TUygulama app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velunor"));
     QApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION_STRING));
@@ -90,7 +88,7 @@ int main(int argc, char **argv)
         }
     }
 
-    TfrmListeMain frmListeMain(ayarlar, kullanici);
+    TfrmListeMain frmListeMain(ayarlar, kullanici, TfrmListeMain::Sayfalar::GiristenSonra);
     TDataListeModul dataListeModul(ayarlar, kullanici);
     TfrmPreloader frmPreloader;
     TfrmUser frmUser;
