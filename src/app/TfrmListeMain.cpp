@@ -14,6 +14,7 @@
 #include "app/TFormArkaplan.h"
 #include "app/TMusteriSecimi.h"
 #include "app/TTemsilciKutusu.h"
+#include "app/TfrmGirisEkrani.h"
 #include "app/TfrmPopupMessage.h"
 #include "app/TfrmAbout.h"
 #include "app/TfrmCalculator.h"
@@ -77,6 +78,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 // Resources of a static library are registered by name, outside any namespace.
@@ -89,6 +91,31 @@ namespace {
 
 // The window's layout store: a group of QSettings("Velunor", company key).
 const QString YerlesimGrubu = QStringLiteral("frmListeMain");
+
+// Runs its work once the login window is on screen: after its first paint and after what that
+// moment queued (the demo aid's typing, the start-up timing), so the window shows first.
+class TGirisBeklerken : public QObject
+{
+public:
+    explicit TGirisBeklerken(std::function<void()> is) : m_is(std::move(is)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Expose || !o->isWindowType() || !static_cast<QWindow *>(o)->isExposed())
+            return false;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == o && qobject_cast<TfrmGirisEkrani *>(w)) {
+                qApp->removeEventFilter(this);
+                QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, m_is); });
+                break;
+            }
+        return false;
+    }
+
+private:
+    std::function<void()> m_is;
+};
 
 } // namespace
 
@@ -367,12 +394,18 @@ void TfrmListeMain::yerlesimiYaz()
 
 bool TfrmListeMain::FormShow()
 {
+    // Pages not built yet are built while the login window waits for the user; a login accepted
+    // before that builds them itself, and the watcher goes with the login window.
+    std::unique_ptr<QObject> bosta;
+    if (!tabSepet)
+        bosta = std::make_unique<TGirisBeklerken>([this] { sayfalariKur(); });
     TGirisSonucu giris;
     if (girisCalistir)
         giris = girisCalistir();
     else if (m_dm && m_kasa)
         giris = girisPenceresiniAc(this, *m_ayarlar, *m_dm, *m_kullanici, *m_kasa);
 
+    bosta.reset();
     bool devam = false;
     if (giris.kabul) {
         BaslangicOlcumu::an("giris-kabul");

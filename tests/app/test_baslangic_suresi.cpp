@@ -5,15 +5,20 @@
 #include "SurecYardimcisi.h"
 #include "analyses/TPlasiyerSayfasi.h"
 #include "basket/TSepetSayfasi.h"
+#include "app/SifreKasasi.h"
+#include "app/TfrmGirisEkrani.h"
 #include "catalogue/TAramaSayfasi.h"
+#include "session/MusteriYukle.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +116,36 @@ TEST_F(GecKurulanSayfalar, BuiltAtLoginWithTheirStoredLayoutAndButtons)
     EXPECT_TRUE(frm->btnSepet->isChecked());
     EXPECT_FALSE(frm->btnArama->isChecked());
     frm->sayfalariKur(); // once only
+    EXPECT_EQ(frm->pgcWorkArea->count(), 12);
+}
+
+// While the login window waits for the user the pages get built, once it is on screen; the
+// login then finds them there.
+TEST_F(GecKurulanSayfalar, BuiltWhileTheLoginWindowWaitsOnScreen)
+{
+    gecPencere();
+    frm->show();
+    TSifreKasasi kasa;
+    bool gosterilinceYoktu = false, beklerkenKuruldu = false;
+    QPointer<QWidget> ilkSepet;
+    frm->girisCalistir = [&] {
+        TfrmGirisEkrani g(*ayarlar, *dm, kullanici, kasa, frm.get());
+        g.show();
+        gosterilinceYoktu = frm->tabSepet == nullptr;
+        beklerkenKuruldu = QTest::qWaitFor([&] { return frm->tabSepet != nullptr; }, 5000);
+        ilkSepet = frm->tabSepet;
+        g.hide();
+        kullanici.KullaniciKodu = QStringLiteral("120.01.001");
+        kullanici.TerninalNo = 1;
+        const int sonuc = dm->KullaniciGirisTest(kullanici.KullaniciKodu, QStringLiteral("1234"), false, 1);
+        if (sonuc == 0)
+            MusteriYukle(dm->dbSirket(), kullanici, kullanici.KullaniciKodu, 1);
+        return TGirisSonucu{sonuc == 0, false};
+    };
+    ASSERT_TRUE(frm->FormShow());
+    EXPECT_TRUE(gosterilinceYoktu);
+    EXPECT_TRUE(beklerkenKuruldu);
+    EXPECT_EQ(frm->tabSepet, ilkSepet.data()); // not built a second time
     EXPECT_EQ(frm->pgcWorkArea->count(), 12);
 }
 
