@@ -69,6 +69,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -107,7 +108,17 @@ protected:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->windowHandle() == o && qobject_cast<TfrmGirisEkrani *>(w)) {
                 qApp->removeEventFilter(this);
-                QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, m_is); });
+                // Only while the window just waits: not once it is closed, nor from inside the
+                // check of a login already submitted (the waiting window is up then and lets
+                // events through); the start-up after the login builds them then.
+                QPointer<QWidget> giris(w);
+                QTimer::singleShot(0, this, [this, giris] {
+                    QTimer::singleShot(0, this, [this, giris] {
+                        const TfrmPreloader *bekle = TfrmPreloader::aktif();
+                        if (giris && giris->isVisible() && !(bekle && bekle->isVisible()))
+                            m_is();
+                    });
+                });
                 break;
             }
         return false;

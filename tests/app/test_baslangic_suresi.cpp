@@ -7,6 +7,7 @@
 #include "basket/TSepetSayfasi.h"
 #include "app/SifreKasasi.h"
 #include "app/TfrmGirisEkrani.h"
+#include "app/TfrmPreloader.h"
 #include "catalogue/TAramaSayfasi.h"
 #include "session/MusteriYukle.h"
 
@@ -146,6 +147,35 @@ TEST_F(GecKurulanSayfalar, BuiltWhileTheLoginWindowWaitsOnScreen)
     EXPECT_TRUE(gosterilinceYoktu);
     EXPECT_TRUE(beklerkenKuruldu);
     EXPECT_EQ(frm->tabSepet, ilkSepet.data()); // not built a second time
+    EXPECT_EQ(frm->pgcWorkArea->count(), 12);
+}
+
+// A login already submitted and being checked (the waiting window up, letting events through) is
+// not held up by the pages; the start-up after the login builds them.
+TEST_F(GecKurulanSayfalar, NotBuiltWhileASubmittedLoginIsChecked)
+{
+    gecPencere();
+    frm->show();
+    TSifreKasasi kasa;
+    TfrmPreloader bekle;
+    bool kontrolSirasindaYoktu = false;
+    frm->girisCalistir = [&] {
+        TfrmGirisEkrani g(*ayarlar, *dm, kullanici, kasa, frm.get());
+        TfrmPreloader::goster();
+        g.show();
+        QTest::qWait(300);
+        kontrolSirasindaYoktu = frm->tabSepet == nullptr;
+        TfrmPreloader::gizle();
+        g.hide();
+        kullanici.KullaniciKodu = QStringLiteral("120.01.001");
+        kullanici.TerninalNo = 1;
+        const int sonuc = dm->KullaniciGirisTest(kullanici.KullaniciKodu, QStringLiteral("1234"), false, 1);
+        if (sonuc == 0)
+            MusteriYukle(dm->dbSirket(), kullanici, kullanici.KullaniciKodu, 1);
+        return TGirisSonucu{sonuc == 0, false};
+    };
+    ASSERT_TRUE(frm->FormShow());
+    EXPECT_TRUE(kontrolSirasindaYoktu);
     EXPECT_EQ(frm->pgcWorkArea->count(), 12);
 }
 
