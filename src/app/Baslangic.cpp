@@ -56,7 +56,9 @@ TSecenekler secenekleriOku(const QStringList &args)
     port.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption bekle(QStringLiteral("show-preloader"));
     bekle.setFlags(QCommandLineOption::HiddenFromHelp);
-    p.addOptions({sirket, ekran, boyut, port, bekle});
+    QCommandLineOption olcum(QStringLiteral("startup-timing"));
+    olcum.setFlags(QCommandLineOption::HiddenFromHelp);
+    p.addOptions({sirket, ekran, boyut, port, bekle, olcum});
 
     if (!p.parse(args)) {
         s.hata = p.errorText();
@@ -90,6 +92,7 @@ TSecenekler secenekleriOku(const QStringList &args)
     s.ekranGoruntusu = p.value(ekran);
     s.portKontrolGoster = p.isSet(port);
     s.bekleGoster = p.isSet(bekle);
+    s.baslangicOlcumu = p.isSet(olcum);
     return s;
 }
 

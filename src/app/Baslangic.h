@@ -17,6 +17,7 @@ struct TSecenekler
     int demoBoyutu = CompanyDb::DemoStockItems; // --seed-size
     bool portKontrolGoster = false; // --show-port-check (for screenshots)
     bool bekleGoster = false;       // --show-preloader (for screenshots)
+    bool baslangicOlcumu = false;   // --startup-timing (BaslangicOlcumu, for the start-up benchmark)
     QString hata;                   // the command line was wrong
 };
 

@@ -1,6 +1,7 @@
 #include "analyses/TSatisDestekSayfasi.h"
 #include "analyses/TSiparisOnaySayfasi.h"
 #include "app/DemoGiris.h"
+#include "app/BaslangicOlcumu.h"
 #include "catalogue/TAramaSayfasi.h"
 #include "app/TfrmBildirim.h"
 #include "finance/TfrmNetsisSifre.h"
@@ -20,6 +21,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
+#include <QWindow>
 
 namespace DemoGiris {
 
@@ -97,15 +99,23 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        if (e->type() == QEvent::Expose) {
+            // Typed in once it is on screen, as a user would; the start-up timing takes its
+            // moment there too.
+            if (m_giris && !m_girisYapildi && o == m_giris->windowHandle() && m_giris->windowHandle()->isExposed()) {
+                m_girisYapildi = true;
+                QTimer::singleShot(0, this, [this] {
+                    BaslangicOlcumu::girisPenceresiGorundu();
+                    if (m_giris)
+                        doldur(*m_giris);
+                });
+            }
+            return false;
+        }
         if (e->type() != QEvent::Show)
             return false;
         if (auto *giris = qobject_cast<TfrmGirisEkrani *>(o); giris && !m_girisYapildi) {
-            m_girisYapildi = true;
-            QPointer<TfrmGirisEkrani> g(giris);
-            QTimer::singleShot(0, this, [this, g] {
-                if (g)
-                    doldur(*g);
-            });
+            m_giris = giris;
         } else if (auto *sifre = qobject_cast<TfrmNetsisSifre *>(o)) {
             // The demo dealer's finance password is his login password.
             QPointer<TfrmNetsisSifre> f(sifre);
@@ -140,6 +150,7 @@ protected:
 
 private:
     TBilgi m_b;
+    QPointer<TfrmGirisEkrani> m_giris;
     bool m_girisYapildi = false;
     bool m_secildi = false;
 

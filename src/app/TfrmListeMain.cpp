@@ -1,4 +1,5 @@
 #include "app/TfrmListeMain.h"
+#include "app/BaslangicOlcumu.h"
 #include "app/TfrmPreloader.h"
 #include "app/AnaPencereMetinleri.h"
 #include "app/AnaPencereAraclari.h"
@@ -13,6 +14,7 @@
 #include "app/TFormArkaplan.h"
 #include "app/TMusteriSecimi.h"
 #include "app/TTemsilciKutusu.h"
+#include "app/TfrmGirisEkrani.h"
 #include "app/TfrmPopupMessage.h"
 #include "app/TfrmAbout.h"
 #include "app/TfrmCalculator.h"
@@ -67,6 +69,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -76,6 +79,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 // Resources of a static library are registered by name, outside any namespace.
@@ -88,6 +92,41 @@ namespace {
 
 // The window's layout store: a group of QSettings("Velunor", company key).
 const QString YerlesimGrubu = QStringLiteral("frmListeMain");
+
+// Runs its work once the login window is on screen: after its first paint and after what that
+// moment queued (the demo aid's typing, the start-up timing), so the window shows first.
+class TGirisBeklerken : public QObject
+{
+public:
+    explicit TGirisBeklerken(std::function<void()> is) : m_is(std::move(is)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Expose || !o->isWindowType() || !static_cast<QWindow *>(o)->isExposed())
+            return false;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == o && qobject_cast<TfrmGirisEkrani *>(w)) {
+                qApp->removeEventFilter(this);
+                // Only while the window just waits: not once it is closed, nor from inside the
+                // check of a login already submitted (the waiting window is up then and lets
+                // events through); the start-up after the login builds them then.
+                QPointer<QWidget> giris(w);
+                QTimer::singleShot(0, this, [this, giris] {
+                    QTimer::singleShot(0, this, [this, giris] {
+                        const TfrmPreloader *bekle = TfrmPreloader::aktif();
+                        if (giris && giris->isVisible() && !(bekle && bekle->isVisible()))
+                            m_is();
+                    });
+                });
+                break;
+            }
+        return false;
+    }
+
+private:
+    std::function<void()> m_is;
+};
 
 } // namespace
 
@@ -106,7 +145,12 @@ TfrmListeMain::TfrmListeMain(std::unique_ptr<TProperties> ayarlar, std::unique_p
 }
 
 TfrmListeMain::TfrmListeMain(TProperties &ayarlar, TProgramUser &kullanici, QWidget *parent)
-    : QMainWindow(parent), m_ayarlar(&ayarlar), m_kullanici(&kullanici)
+    : TfrmListeMain(ayarlar, kullanici, Sayfalar::Hemen, parent)
+{
+}
+
+TfrmListeMain::TfrmListeMain(TProperties &ayarlar, TProgramUser &kullanici, Sayfalar sayfalar, QWidget *parent)
+    : QMainWindow(parent), m_ayarlar(&ayarlar), m_kullanici(&kullanici), m_sayfalar(sayfalar)
 {
     olustur();
     FormCreate();
@@ -226,25 +270,10 @@ void TfrmListeMain::olustur()
     pgcWorkArea->setObjectName(QStringLiteral("pgcWorkArea"));
     tabArama = new TAramaSayfasi(pgcWorkArea);
     connect(tabArama, &TAramaSayfasi::sayfaIstendi, this, &TfrmListeMain::btnAramaClick);
-    tabSepet = new TSepetSayfasi(pgcWorkArea);
-    tabSiparis = new TSiparisSayfasi(pgcWorkArea);
-    tabStok = new TStokSayfasi(pgcWorkArea);
-    tabKampanya = new TKampanyaSayfasi(pgcWorkArea);
-    tabFinans = new TFinansSayfasi(pgcWorkArea);
-    tabTeccat = new TWebSayfasi("tabTeccat", metin::Repxpert, pgcWorkArea);
-    tabKatalog = new TKatalogSayfasi(pgcWorkArea);
-    tabPlasiyer = new TPlasiyerSayfasi(pgcWorkArea);
-    tabSatisDestek = new TSatisDestekSayfasi(pgcWorkArea);
-    TabOemFiyatlar = new TOemFiyatlarSayfasi(pgcWorkArea);
-    tabOemWeb = new TWebSayfasi("tabOemWeb", metin::OemFiyatlar, pgcWorkArea);
-    for (QWidget *s : std::initializer_list<QWidget *>{tabArama, tabSepet, tabSiparis, tabStok, tabKampanya, tabFinans,
-                                                        tabTeccat, tabKatalog, tabPlasiyer, tabSatisDestek,
-                                                        TabOemFiyatlar, tabOemWeb})
-        pgcWorkArea->addWidget(s);
-    m_sayfaDugmesi = {{tabArama, btnArama},     {tabSepet, btnSepet},         {tabSiparis, btnSiparis},
-                      {tabStok, btnStok},       {tabFinans, btnFinans},       {tabKatalog, btnKatalog},
-                      {tabTeccat, btnTaccat},   {tabKampanya, btnKampanya},   {tabOemWeb, btnOemFiyatlar},
-                      {TabOemFiyatlar, btnOemFiyatlar}, {tabPlasiyer, btnPlasiyer}, {tabSatisDestek, btnSatisDestek}};
+    pgcWorkArea->addWidget(tabArama);
+    m_sayfaDugmesi.insert(tabArama, btnArama);
+    if (m_sayfalar == Sayfalar::Hemen)
+        sayfalariOlustur();
     dikeyYer->addWidget(pgcWorkArea, 1);
 
     pnlFooter = new TAltBant(orta);
@@ -277,6 +306,46 @@ void TfrmListeMain::olustur()
     connect(&TBildirim::ornek(), &TBildirim::siparisBakiyeleriBulundu, this, &TfrmListeMain::siparisBakiyeleriniGoster);
 
     sayfaGoster(tabArama);
+}
+
+// The pages behind the search page, in the order of the work area.
+void TfrmListeMain::sayfalariOlustur()
+{
+    tabSepet = new TSepetSayfasi(pgcWorkArea);
+    tabSiparis = new TSiparisSayfasi(pgcWorkArea);
+    tabStok = new TStokSayfasi(pgcWorkArea);
+    tabKampanya = new TKampanyaSayfasi(pgcWorkArea);
+    tabFinans = new TFinansSayfasi(pgcWorkArea);
+    tabTeccat = new TWebSayfasi("tabTeccat", metin::Repxpert, pgcWorkArea);
+    tabKatalog = new TKatalogSayfasi(pgcWorkArea);
+    tabPlasiyer = new TPlasiyerSayfasi(pgcWorkArea);
+    tabSatisDestek = new TSatisDestekSayfasi(pgcWorkArea);
+    TabOemFiyatlar = new TOemFiyatlarSayfasi(pgcWorkArea);
+    tabOemWeb = new TWebSayfasi("tabOemWeb", metin::OemFiyatlar, pgcWorkArea);
+    for (QWidget *s : std::initializer_list<QWidget *>{tabSepet, tabSiparis, tabStok, tabKampanya, tabFinans, tabTeccat,
+                                                        tabKatalog, tabPlasiyer, tabSatisDestek, TabOemFiyatlar, tabOemWeb})
+        pgcWorkArea->addWidget(s);
+    const std::pair<QWidget *, QAction *> dugmeler[] = {
+        {tabSepet, btnSepet},       {tabSiparis, btnSiparis},         {tabStok, btnStok},
+        {tabFinans, btnFinans},     {tabKatalog, btnKatalog},         {tabTeccat, btnTaccat},
+        {tabKampanya, btnKampanya}, {tabOemWeb, btnOemFiyatlar},      {TabOemFiyatlar, btnOemFiyatlar},
+        {tabPlasiyer, btnPlasiyer}, {tabSatisDestek, btnSatisDestek}};
+    for (const auto &[sayfa, dugme] : dugmeler)
+        m_sayfaDugmesi.insert(sayfa, dugme);
+}
+
+void TfrmListeMain::sayfalariKur()
+{
+    if (tabSepet)
+        return;
+    sayfalariOlustur();
+    // The layout store was read before these pages existed.
+    QSettings depo(QStringLiteral("Velunor"), m_ayarlar->CompanyBr);
+    depo.beginGroup(YerlesimGrubu);
+    for (int i = 0; i < pgcWorkArea->count(); ++i)
+        if (QWidget *sayfa = pgcWorkArea->widget(i); sayfa != tabArama)
+            PencereYerlesimi::oku(depo, sayfa);
+    depo.endGroup();
 }
 
 // Creation
@@ -336,15 +405,23 @@ void TfrmListeMain::yerlesimiYaz()
 
 bool TfrmListeMain::FormShow()
 {
+    // Pages not built yet are built while the login window waits for the user; a login accepted
+    // before that builds them itself, and the watcher goes with the login window.
+    std::unique_ptr<QObject> bosta;
+    if (!tabSepet)
+        bosta = std::make_unique<TGirisBeklerken>([this] { sayfalariKur(); });
     TGirisSonucu giris;
     if (girisCalistir)
         giris = girisCalistir();
     else if (m_dm && m_kasa)
         giris = girisPenceresiniAc(this, *m_ayarlar, *m_dm, *m_kullanici, *m_kasa);
 
+    bosta.reset();
     bool devam = false;
-    if (giris.kabul)
+    if (giris.kabul) {
+        BaslangicOlcumu::an("giris-kabul");
         devam = oturumuBaslat(giris.sifreZorunlu);
+    }
     else
         ProgramClose();
     // In every case: modal windows dim the screen from now on.
@@ -355,6 +432,7 @@ bool TfrmListeMain::FormShow()
 bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
 {
     Q_ASSERT(m_dm);
+    sayfalariKur();
     TBildirim &b = TBildirim::ornek();
     if (sifreZorunlu) {
         TfrmUserPasswordChange degistir(m_dm->dbSirket(), *m_kullanici, this);

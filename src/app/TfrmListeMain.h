@@ -56,8 +56,14 @@ class TfrmListeMain : public QMainWindow
     Q_OBJECT
 public:
     // The frame alone, with default settings and an empty session user of its own.
+    // When the pages behind the search page are built: with the window, or once a login is
+    // accepted (the program: the login window then comes up without waiting for a dozen pages
+    // nobody sees before the login). Until then those page pointers are null.
+    enum class Sayfalar { Hemen, GiristenSonra };
+
     explicit TfrmListeMain(QWidget *parent = nullptr);
     TfrmListeMain(TProperties &ayarlar, TProgramUser &kullanici, QWidget *parent = nullptr);
+    TfrmListeMain(TProperties &ayarlar, TProgramUser &kullanici, Sayfalar sayfalar, QWidget *parent = nullptr);
     ~TfrmListeMain() override;
 
     // What the start-up needs besides settings and user, once the data module exists. The
@@ -72,6 +78,8 @@ public:
     // company settings, lists, presence, timers, version check. False when the program must end;
     // ProgramClose has run then.
     bool FormShow();
+    // Builds the pages not built yet, with their stored layout; the accepted login calls it.
+    void sayfalariKur();
     // Close request: the basket question or the exit question; true lets the window close.
     bool FormCloseQuery();
     void FormClose();
@@ -140,6 +148,7 @@ public:
 
     QLabel *pnlMusteriAdi = nullptr;
     QStackedWidget *pgcWorkArea = nullptr;
+    // Built with the window; the pages after it with the window or by sayfalariKur.
     TAramaSayfasi *tabArama = nullptr;
     TSepetSayfasi *tabSepet = nullptr;
     TSiparisSayfasi *tabSiparis = nullptr;
@@ -257,6 +266,7 @@ private:
     QByteArray m_siparisSesi;
     class QSoundEffect *m_ses = nullptr;
     TModalIzleyici *m_modalIzleyici = nullptr;
+    Sayfalar m_sayfalar = Sayfalar::Hemen;
     bool m_girisYapildi = false;
     bool m_sepetBaglandi = false;
     bool m_programAktif = false;
@@ -265,6 +275,7 @@ private:
 
     TfrmListeMain(std::unique_ptr<TProperties> ayarlar, std::unique_ptr<TProgramUser> kullanici, QWidget *parent);
     void olustur();
+    void sayfalariOlustur();
     void aracCubuklari();
     void FormCreate();
     void basketKur();

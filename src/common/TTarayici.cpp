@@ -1,5 +1,6 @@
 #include "common/TTarayici.h"
 #include "common/Etkilesim.h"
+#include "common/TarayiciMotoru.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,12 +9,9 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEngineNewWindowRequest>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
+#include <QLibrary>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
 
 #include <atomic>
 #include <cfenv>
@@ -23,6 +21,8 @@
 #if defined(Q_OS_WIN)
 #include <float.h>
 #endif
+
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace {
 
@@ -65,48 +65,44 @@ private:
 #endif
 };
 
-// The profile every browser shares: its cache in our own folder, so the clearing at start knows
-// what to remove without starting the engine.
-QWebEngineProfile *profil()
+// The context the engine's drawing shares (Qt::AA_ShareOpenGLContexts). Set before the
+// application object, Qt would make it there and load the OpenGL driver at every start (a tenth
+// of a second and more); made here, the first browser pays for it. QtGui exports the setter but
+// declares it only in its private headers.
+void paylasilanBaglamiKur()
 {
-    static QWebEngineProfile *p = [] {
-        if (temizlik.valid())
-            temizlik.wait();
-        auto *x = new QWebEngineProfile(QStringLiteral("Velunor"), qApp);
-        x->setCachePath(TTarayici::onbellekKlasoru());
-        x->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
-        QWebEngineSettings *s = x->settings();
-        s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-        // Window requests must reach the page so that it can refuse them.
-        s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
-        s->setAttribute(QWebEngineSettings::ErrorPageEnabled, true);
-        motor = true;
-        return x;
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto *baglam = new QOpenGLContext; // lives as long as the process, as Qt's own would
+    baglam->setFormat(QSurfaceFormat::defaultFormat());
+    baglam->create();
+    qt_gl_set_global_share_context(baglam);
+    // What the engine's own late set-up does too (Qt warns that the attribute comes late).
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+// The engine module: beside the program, or where the build put it.
+TTarayiciGorunumuUretici uretici()
+{
+    static TTarayiciGorunumuUretici u = [] () -> TTarayiciGorunumuUretici {
+        QStringList yerler{QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("velunor-tarayici"))};
+#ifdef VELUNOR_TARAYICI_MODULU
+        yerler << QStringLiteral(VELUNOR_TARAYICI_MODULU);
+#endif
+        QStringList hatalar;
+        for (const QString &yer : yerler) {
+            QLibrary modul(yer);
+            if (auto f = reinterpret_cast<TTarayiciGorunumuUretici>(modul.resolve(VELUNOR_TARAYICI_GIRISI)))
+                return f; // the module stays loaded for the process
+            hatalar << modul.errorString();
+        }
+        qWarning("Web tarayıcısı yüklenemedi: %s", qPrintable(hatalar.join(QStringLiteral("; "))));
+        return nullptr;
     }();
-    return p;
+    return u;
 }
 
 } // namespace
-
-class TTarayiciSayfasi : public QWebEnginePage
-{
-public:
-    TTarayiciSayfasi(QWebEngineProfile *p, TTarayici *sahip) : QWebEnginePage(p, sahip), m_sahip(sahip)
-    {
-        connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &istek) {
-            // Not opened: the request fails and no window appears.
-            Q_EMIT m_sahip->yeniPencereEngellendi(istek.requestedUrl());
-        });
-    }
-
-protected:
-    QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int, const QString &) override {}
-
-private:
-    TTarayici *m_sahip;
-};
 
 TTarayici::TTarayici(QWidget *parent) : QWidget(parent)
 {
@@ -120,11 +116,11 @@ TTarayici::TTarayici(QWidget *parent) : QWidget(parent)
     actSistemTarayicisi->setObjectName(QStringLiteral("actSistemTarayicisi"));
     connect(actGeri, &QAction::triggered, this, [this] {
         if (m_gorunum)
-            m_gorunum->back();
+            m_gorunum->geri();
     });
     connect(actIleri, &QAction::triggered, this, [this] {
         if (m_gorunum)
-            m_gorunum->forward();
+            m_gorunum->ileri();
     });
     connect(actYenile, &QAction::triggered, this, &TTarayici::yenile);
     connect(actSistemTarayicisi, &QAction::triggered, this, [this] {
@@ -136,41 +132,46 @@ TTarayici::TTarayici(QWidget *parent) : QWidget(parent)
     connect(this, &QWidget::customContextMenuRequested, this, &TTarayici::menuGoster);
 }
 
-TTarayici::~TTarayici()
-{
-    // The page goes before the view and both before the shared profile.
-    delete m_gorunum;
-}
+TTarayici::~TTarayici() = default;
 
-QWebEngineView *TTarayici::gorunum()
+QWidget *TTarayici::gorunum()
 {
     if (m_gorunum)
-        return m_gorunum;
-    m_gorunum = new QWebEngineView(this);
-    m_gorunum->setObjectName(QStringLiteral("wbGorunum"));
-    m_sayfa = new TTarayiciSayfasi(profil(), this);
-    m_gorunum->setPage(m_sayfa);
-    m_gorunum->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_gorunum, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { menuGoster(m_gorunum->mapTo(this, p)); });
-    connect(m_gorunum, &QWebEngineView::loadFinished, this, &TTarayici::yuklendi);
-    layout()->addWidget(m_gorunum);
-    return m_gorunum;
+        return m_gorunum->widget();
+    paylasilanBaglamiKur();
+    TTarayiciGorunumuUretici yap = uretici();
+    if (!yap)
+        return nullptr;
+    // The engine never sees a half-removed cache.
+    if (temizlik.valid())
+        temizlik.wait();
+    TKayanNoktaMaskesi maske;
+    TTarayiciOlaylari olaylar;
+    olaylar.yuklendi = [this](bool basarili) { Q_EMIT yuklendi(basarili); };
+    olaylar.yeniPencereEngellendi = [this](const QUrl &u) { Q_EMIT yeniPencereEngellendi(u); };
+    m_gorunum.reset(yap(this, onbellekKlasoru(), olaylar));
+    motor = true;
+    QWidget *w = m_gorunum->widget();
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint &p) { menuGoster(w->mapTo(this, p)); });
+    layout()->addWidget(w);
+    return w;
 }
 
 void TTarayici::ac(const QUrl &adres)
 {
     m_adres = adres;
-    QWebEngineView *v = gorunum();
+    if (!gorunum())
+        return;
     TKayanNoktaMaskesi maske;
-    v->setUrl(adres);
+    m_gorunum->ac(adres);
 }
 
 void TTarayici::yenile()
 {
-    if (m_gorunum && !m_gorunum->url().isEmpty()) {
+    if (m_gorunum && !m_gorunum->adres().isEmpty()) {
         TKayanNoktaMaskesi maske;
-        m_gorunum->reload();
+        m_gorunum->yenile();
     } else if (!m_adres.isEmpty()) {
         ac(m_adres);
     }
@@ -178,16 +179,16 @@ void TTarayici::yenile()
 
 QUrl TTarayici::adres() const
 {
-    if (m_gorunum && !m_gorunum->url().isEmpty())
-        return m_gorunum->url();
+    if (m_gorunum && !m_gorunum->adres().isEmpty())
+        return m_gorunum->adres();
     return m_adres;
 }
 
 void TTarayici::menuGoster(const QPoint &yer)
 {
     QMenu m(this);
-    actGeri->setEnabled(m_gorunum && m_gorunum->history()->canGoBack());
-    actIleri->setEnabled(m_gorunum && m_gorunum->history()->canGoForward());
+    actGeri->setEnabled(m_gorunum && m_gorunum->geriGidebilir());
+    actIleri->setEnabled(m_gorunum && m_gorunum->ileriGidebilir());
     actSistemTarayicisi->setEnabled(!adres().isEmpty());
     m.addAction(actGeri);
     m.addAction(actIleri);
@@ -196,8 +197,6 @@ void TTarayici::menuGoster(const QPoint &yer)
     m.addAction(actSistemTarayicisi);
     m.exec(mapToGlobal(yer));
 }
-
-void TTarayici::uygulamaOncesiHazirla() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 QString TTarayici::onbellekKlasoru()
 {

@@ -1,15 +1,15 @@
 #pragma once
 #include <QUrl>
 #include <QWidget>
+#include <memory>
 
 class QAction;
 class QMenu;
-class QWebEngineView;
-class QWebEngineProfile;
-class TTarayiciSayfasi;
+class TTarayiciGorunumu;
 
 // The program's one embedded web browser (Qt WebEngine). The engine is started only when a
-// browser first navigates, so a session that never opens a web page pays nothing for it.
+// browser first navigates, so a session that never opens a web page pays nothing for it; its
+// libraries are loaded then too, from the module velunor-tarayici (TarayiciMotoru.h).
 //
 // Every browser: JavaScript on, plug-ins off, new windows refused (the attempt is cancelled and
 // reported through yeniPencereEngellendi), script messages swallowed. A failed navigation shows
@@ -31,8 +31,8 @@ public:
     QUrl adres() const;
     // Whether this browser has started its engine view.
     bool olusturuldu() const { return m_gorunum != nullptr; }
-    // The engine view, created on the first call.
-    QWebEngineView *gorunum();
+    // The engine view, created on the first call; null when the engine module cannot be loaded.
+    QWidget *gorunum();
 
     // "Sistem Tarayıcısında Aç": the current address with the system's browser.
     QAction *actSistemTarayicisi = nullptr;
@@ -40,8 +40,6 @@ public:
     QAction *actIleri = nullptr;
     QAction *actYenile = nullptr;
 
-    // Call once before the application object exists (the engine shares OpenGL contexts).
-    static void uygulamaOncesiHazirla();
     // Starts the one-time clearing of the browser cache on a background thread; later calls do
     // nothing. The first browser waits for it, so the engine never sees a half-removed cache.
     static void onbellekTemizlemeyiBaslat();
@@ -55,8 +53,7 @@ Q_SIGNALS:
     void yeniPencereEngellendi(const QUrl &istenen);
 
 private:
-    QWebEngineView *m_gorunum = nullptr;
-    TTarayiciSayfasi *m_sayfa = nullptr;
+    std::unique_ptr<TTarayiciGorunumu> m_gorunum;
     QUrl m_adres;
     void menuGoster(const QPoint &yer);
 };

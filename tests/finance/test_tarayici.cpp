@@ -16,15 +16,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Before the application object: contexts shared, and the engine's sandbox off for this test
-// program only (it runs as root here; the product never switches it off).
+// Before the application object: the engine's sandbox off for this test program only (it runs as
+// root here; the product never switches it off).
 const bool motorHazir = [] {
-    TTarayici::uygulamaOncesiHazirla();
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");

@@ -1,6 +1,7 @@
 // The program block: single instance, the long-lived windows, the company database, the loop.
 #include "app/ErpBasim.h"
 #include "app/Baslangic.h"
+#include "app/BaslangicOlcumu.h"
 #include "app/CheckPrevious.h"
 #include "app/DemoGiris.h"
 #include "app/QtCevirisi.h"
@@ -20,7 +21,6 @@
 #include "app/metinler.h"
 #include "common/HataYonetimi.h"
 #include "common/THataIsleyici.h"
-#include "common/TTarayici.h"
 #include "common/Pencere.h"
 #include "common/Yardimci.h"
 #include "server/Connection.h"
@@ -43,7 +43,6 @@ constexpr int EkranGoruntusuBekleme = 1500;
 
 int main(int argc, char **argv)
 {
-    TTarayici::uygulamaOncesiHazirla();
     TUygulama app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velunor"));
     QApplication::setApplicationVersion(QStringLiteral(VELUNOR_VERSION_STRING));
@@ -61,6 +60,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const bool ekranModu = !secenek.ekranGoruntusu.isEmpty();
+    if (secenek.baslangicOlcumu)
+        BaslangicOlcumu::ac();
 
     CheckPrevious tekKopya;
     try {
@@ -87,7 +88,7 @@ int main(int argc, char **argv)
         }
     }
 
-    TfrmListeMain frmListeMain(ayarlar, kullanici);
+    TfrmListeMain frmListeMain(ayarlar, kullanici, TfrmListeMain::Sayfalar::GiristenSonra);
     TDataListeModul dataListeModul(ayarlar, kullanici);
     TfrmPreloader frmPreloader;
     TfrmUser frmUser;
@@ -158,6 +159,8 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &frmListeMain, [&] {
             if (!frmListeMain.FormShow())
                 QCoreApplication::exit(0);
+            else
+                BaslangicOlcumu::anaPencereHazir(&frmListeMain);
         });
     }
 
