@@ -2,6 +2,7 @@
 // company (bench/data/arama_2000.db, made on first use, copied once per bench run):
 //   BM_GirisPenceresi   start of the process -> the login window first on screen (painted)
 //   BM_AnaPencere       the login accepted -> the main window ready (the demo dealer's start-up)
+//   BM_BellekMilyon     resident size after the login and ten searches on the 1,000,000-item company
 // The moments come from the program itself (--startup-timing, see app/BaslangicOlcumu.h); the
 // login is typed by the demo aid (--demo-login) as the demo dealer. Counters: p50, p95 and min
 // of the runs in milliseconds.
@@ -66,13 +67,18 @@ qint64 simdiUs()
 }
 
 // One start of the program: the moments it wrote (microseconds since 1970) and the start itself
-// under "baslangic". Empty when the program failed.
-std::map<QByteArray, qint64> calistir()
+// under "baslangic", and "bellek" when it wrote its resident size. Empty when the program failed.
+std::map<QByteArray, qint64> calistir(const QString &sirket = QString(), const QString &musteri = QStringLiteral("120.01.001"),
+                                      int aramalar = 0)
 {
     QProcess p;
-    p.setProcessEnvironment(ortam->ortam);
-    const QStringList args{QStringLiteral("--company"), ortam->sirket, QStringLiteral("--demo-login"),
-                           QStringLiteral("120.01.001:1234"), QStringLiteral("--startup-timing")};
+    QProcessEnvironment e = ortam->ortam;
+    if (aramalar > 0)
+        e.insert(QStringLiteral("VELUNOR_OLCUM_ARAMA"), QString::number(aramalar));
+    p.setProcessEnvironment(e);
+    const QStringList args{QStringLiteral("--company"), sirket.isEmpty() ? ortam->sirket : sirket,
+                           QStringLiteral("--demo-login"), musteri + QStringLiteral(":1234"),
+                           QStringLiteral("--startup-timing")};
     const qint64 basla = simdiUs();
     p.start(ortam->program, args);
     if (!p.waitForFinished(60000) || p.exitCode() != 0) {
@@ -86,6 +92,8 @@ std::map<QByteArray, qint64> calistir()
         const QList<QByteArray> alan = satir.trimmed().split(' ');
         if (alan.size() == 3 && alan[0] == "velunor-an")
             anlar[alan[1]] = alan[2].toLongLong();
+        else if (alan.size() == 2 && alan[0] == "velunor-bellek")
+            anlar["bellek"] = alan[1].toLongLong();
     }
     return anlar;
 }
@@ -123,6 +131,23 @@ BENCHMARK(BM_GirisPenceresi)->UseManualTime()->Iterations(Calisma)->Unit(benchma
 
 void BM_AnaPencere(benchmark::State &state) { olc(state, "giris-kabul", "ana-pencere"); }
 BENCHMARK(BM_AnaPencere)->UseManualTime()->Iterations(Calisma)->Unit(benchmark::kMillisecond);
+
+// Resident size of the program after the login and ten searches on the 1,000,000-item company
+// (bench/data/arama_1000000.db, made on first use as bench_arama makes it; its customers are
+// numbered 120.01.0001 on). One run.
+void BM_BellekMilyon(benchmark::State &state)
+{
+    const QString sirket = benchSirketi(1000000);
+    for (auto _ : state) {
+        const auto anlar = calistir(sirket, QStringLiteral("120.01.0001"), 10);
+        if (!anlar.count("bellek")) {
+            state.SkipWithError("the program did not report its resident size");
+            return;
+        }
+        state.counters["rss_mb"] = double(anlar.at("bellek")) / 1024.0;
+    }
+}
+BENCHMARK(BM_BellekMilyon)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

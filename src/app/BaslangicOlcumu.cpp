@@ -1,9 +1,12 @@
 #include "app/BaslangicOlcumu.h"
 
 #include "app/TfrmGirisEkrani.h"
+#include "catalogue/TAramaSayfasi.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QLineEdit>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -76,14 +79,51 @@ void an(const char *ad)
 
 void girisPenceresiGorundu() { an("giris-penceresi"); }
 
+namespace {
+
+qint64 yerlesikKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &satir : f.readAll().split('\n'))
+        if (satir.startsWith("VmRSS:"))
+            return satir.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// `n` searches typed into the search page once its warm-up is done, then the resident size as
+// "velunor-bellek <kB>".
+void aramalar(QWidget *anaPencere, int n)
+{
+    auto *sayfa = anaPencere->findChild<TAramaSayfasi *>();
+    if (!sayfa)
+        return;
+    sayfa->aramaIsitmaBekle();
+    static const char *const kelimeler[] = {"FİLTRE", "ÖN", "DİSK", "AMORTİSÖR", "FREN",
+                                            "BALATA", "RULMAN", "K",   "POMPA",     "CONTA"};
+    for (int i = 0; i < n; ++i) {
+        sayfa->temizle();
+        sayfa->edtHizliArama->setText(QString::fromUtf8(kelimeler[i % 10]));
+        sayfa->bul();
+        QCoreApplication::processEvents();
+    }
+    std::fprintf(stderr, "velunor-bellek %lld\n", static_cast<long long>(yerlesikKb()));
+    std::fflush(stderr);
+}
+
+} // namespace
+
 void anaPencereHazir(QWidget *anaPencere)
 {
     if (!g_acik)
         return;
-    QTimer::singleShot(0, anaPencere, [] {
+    QTimer::singleShot(0, anaPencere, [anaPencere] {
         // Layout and paint requests the start-up left behind are part of "ready".
         QCoreApplication::sendPostedEvents();
         an("ana-pencere");
+        if (const int n = qEnvironmentVariableIntValue("VELUNOR_OLCUM_ARAMA"); n > 0)
+            aramalar(anaPencere, n);
         QCoreApplication::exit(0);
     });
 }

@@ -9,7 +9,8 @@ class QWidget;
 // with the moments "giris-penceresi" (the login window first on screen, painted), "giris-kabul"
 // (a login accepted, the login window closed) and "ana-pencere" (the main window ready after the
 // login); the program then ends. Wall-clock time, so the starting process can subtract its own
-// moment of start from it.
+// moment of start from it. With VELUNOR_OLCUM_ARAMA=N in the environment the program first types N
+// searches into the search page and writes its resident size, "velunor-bellek <kB>".
 namespace BaslangicOlcumu {
 
 // Switches the aid on for this process: watches for the login window, and ends the program once
