@@ -780,18 +780,21 @@ void paketYaz(TConnection &conn, sqlite3 *db, TOnbellek &o, qint64 kimlik)
 
 // One part unpacked into its array; false when it is missing, damaged or does not divide into
 // elements.
-template <class C> bool parcaOku(sqlite3 *db, int id, C &hedef)
+bool parcaHam(sqlite3 *db, int id, TMetin &paket)
 {
     sqlite3_blob *b = nullptr;
     if (sqlite3_blob_open(db, "main", "TB_ARAMA_PAKET", "VERI", id, 0, &b) != SQLITE_OK) {
         sqlite3_blob_close(b);
         return false;
     }
-    TMetin paket(std::size_t(sqlite3_blob_bytes(b)), '\0');
+    paket.assign(std::size_t(sqlite3_blob_bytes(b)), '\0');
     const bool okundu = paket.empty() || sqlite3_blob_read(b, paket.data(), int(paket.size()), 0) == SQLITE_OK;
     sqlite3_blob_close(b);
-    if (!okundu)
-        return false;
+    return okundu;
+}
+
+template <class C> bool parcaAc(const TMetin &paket, C &hedef)
+{
     constexpr auto eleman = sizeof(typename C::value_type);
     const unsigned long long boy = ZSTD_getFrameContentSize(paket.data(), paket.size());
     if (boy == ZSTD_CONTENTSIZE_ERROR || boy == ZSTD_CONTENTSIZE_UNKNOWN || boy % eleman != 0 || boy > (1ull << 33))
@@ -801,6 +804,12 @@ template <class C> bool parcaOku(sqlite3 *db, int id, C &hedef)
         return true;
     const std::size_t n = ZSTD_decompress(hedef.data(), std::size_t(boy), paket.data(), paket.size());
     return !ZSTD_isError(n) && n == boy;
+}
+
+template <class C> bool parcaOku(sqlite3 *db, int id, C &hedef)
+{
+    TMetin paket;
+    return parcaHam(db, id, paket) && parcaAc(paket, hedef);
 }
 
 // The stored copy, when it belongs to the file's current build and holds together; else null.
@@ -815,8 +824,22 @@ std::unique_ptr<TOnbellek> paketten(sqlite3 *db, const TDurum &d)
     o->kimlik = b.kimlik;
     o->surum = b.surum;
     const std::size_t n = b.boy;
+    // The texts, most of the work, unpack on a second core while the other parts are read.
+    TMetin metinPaketi;
+    if (!parcaHam(db, PMetin, metinPaketi))
+        return nullptr;
+    std::future<bool> metin = std::async(std::launch::async, [&] { return parcaAc(metinPaketi, o->metin); });
+    struct TBekle
+    {
+        std::future<bool> &f;
+        ~TBekle()
+        {
+            if (f.valid())
+                f.wait();
+        }
+    } bekle{metin};
     TDizi<std::uint32_t> uzunluklar;
-    bool tamam = parcaOku(db, PMetin, o->metin) && parcaOku(db, PYuva, uzunluklar) && parcaOku(db, PBayrak, o->bayrak) &&
+    bool tamam = parcaOku(db, PYuva, uzunluklar) && parcaOku(db, PBayrak, o->bayrak) &&
                  parcaOku(db, PAileAdet, o->aileAdet) && parcaOku(db, PAileStokta, o->aileStokta) &&
                  parcaOku(db, PKodSirasi, o->kodSirasi) && uzunluklar.size() == n && o->bayrak.size() == n &&
                  o->aileStokta.size() == o->aileAdet.size();
@@ -828,7 +851,6 @@ std::unique_ptr<TOnbellek> paketten(sqlite3 *db, const TDurum &d)
             toplam += uzunluklar[id];
             o->yuva[id + 1] = std::uint32_t(toplam);
         }
-        tamam = toplam == o->metin.size();
         std::uint32_t onceki = 0;
         for (std::uint32_t &k : o->kodSirasi)
             onceki = k = onceki + k;
@@ -846,7 +868,8 @@ std::unique_ptr<TOnbellek> paketten(sqlite3 *db, const TDurum &d)
         tamam = tamam && v.enBuyuk() < std::max<std::size_t>(sinir, 1) &&
                 (sinir > 0 || o->kodSirasi.empty());
     }
-    if (!tamam)
+    const bool metinAcildi = metin.get();
+    if (!tamam || !metinAcildi || o->yuva.back() != o->metin.size())
         return nullptr;
     for (std::size_t id = 0; id < n; ++id)
         if (o->yuva[id + 1] < o->yuva[id] || (o->yuva[id + 1] > o->yuva[id] && o->metin[o->yuva[id + 1] - 1] != '|'))
