@@ -99,13 +99,6 @@ std::size_t harfSayisi(std::string_view s)
     return n;
 }
 
-bool tabloVar(sqlite3 *db, const char *ad)
-{
-    TKomut k(db, "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE");
-    k.bagla(1, std::string_view(ad));
-    return k.adim();
-}
-
 // Offset of the first `s` in [p, p + n), or n. Candidates are the places where the first and the
 // last letter both fit, sixteen at a time; only those are compared in full.
 std::size_t bul(const char *p, std::size_t n, std::string_view s)
@@ -228,12 +221,13 @@ TDurum durumOku(sqlite3 *db)
 
 // Writes again the search text of the items the triggers queued and logs them under a new
 // change count, so every client's engine takes exactly these items again.
-void kuyruguIsle(TConnection &conn, sqlite3 *db)
+// False when the queue was empty.
+bool kuyruguIsle(TConnection &conn, sqlite3 *db)
 {
     {
         TKomut var(db, "SELECT 1 FROM TB_ARAMA_KUYRUK LIMIT 1");
         if (!var.adim())
-            return;
+            return false;
     }
     TTransaction tr(conn);
     calistir(db, "UPDATE TB_ARAMA_DURUM SET DEGER = DEGER + 1 WHERE ANAHTAR = 'SURUM'");
@@ -278,6 +272,7 @@ void kuyruguIsle(TConnection &conn, sqlite3 *db)
     }
     calistir(db, "DELETE FROM TB_ARAMA_KUYRUK");
     tr.commit();
+    return true;
 }
 
 // Large arrays on 2 MB pages where the system offers them: loading a million-item catalogue is
@@ -554,7 +549,7 @@ std::unique_ptr<TOnbellek> tablodan(sqlite3 *db)
     o->yuva.assign(std::size_t(n) + 1, 0);
     // Members of an equivalents group take the group's key as their family.
     std::unordered_map<std::string, std::string> gruplar;
-    if (tabloVar(db, "tb_muadil_urundetay")) {
+    {
         TKomut g(db, "SELECT stok_kodu, muadil_id FROM tb_muadil_urundetay ORDER BY muadil_id DESC");
         while (g.adim())
             gruplar[buyuk(g.ham(0))] = std::to_string(g.tam(1));
@@ -597,9 +592,7 @@ void yamala(sqlite3 *db, TOnbellek &o, qint64 surumdan)
     if (ids.back() >= o.boy())
         o.boyutla(ids.back() + 1);
     TKomut oku(db, OZELLIK_SQL " WHERE A.ID = ?");
-    std::unique_ptr<TKomut> grup;
-    if (tabloVar(db, "tb_muadil_urundetay"))
-        grup = std::make_unique<TKomut>(db, "SELECT MIN(muadil_id) FROM tb_muadil_urundetay WHERE stok_kodu = ?");
+    TKomut grup(db, "SELECT MIN(muadil_id) FROM tb_muadil_urundetay WHERE stok_kodu = ?");
     std::vector<std::uint8_t> degisti(o.boy(), 0);
     for (std::uint32_t id : ids) {
         degisti[id] = 1;
@@ -613,12 +606,10 @@ void yamala(sqlite3 *db, TOnbellek &o, qint64 surumdan)
         if (!oku.adim())
             continue;
         std::string g;
-        if (grup) {
-            grup->sifirla();
-            grup->bagla(1, oku.ham(13));
-            if (grup->adim() && !grup->bos(0))
-                g = std::to_string(grup->tam(0));
-        }
+        grup.sifirla();
+        grup.bagla(1, oku.ham(13));
+        if (grup.adim() && !grup.bos(0))
+            g = std::to_string(grup.tam(0));
         const std::string_view t = oku.ham(1);
         o.bas[id] = std::uint32_t(o.metin.size());
         o.uzun[id] = std::uint32_t(t.size());
@@ -1042,10 +1033,11 @@ private:
 TOnbellek &onbellek(TConnection &conn, std::unique_lock<std::mutex> &kilit, std::shared_ptr<TSirketArama> &tutucu)
 {
     sqlite3 *db = tutamak(conn);
-    if (!durumOku(db).izle)
+    TDurum d = durumOku(db);
+    if (!d.izle)
         CompanyDb::aramaIndeksiniKur(conn);
-    kuyruguIsle(conn, db);
-    const TDurum d = durumOku(db);
+    if (kuyruguIsle(conn, db) || !d.izle)
+        d = durumOku(db);
     const char *ad = sqlite3_db_filename(db, "main");
     const QString dosya = QString::fromUtf8(ad ? ad : "");
     {
@@ -1150,6 +1142,12 @@ std::unordered_multimap<std::string, std::string> robotKelimeleri(sqlite3 *db)
 struct TKelime
 {
     std::vector<std::string> secenekler; // the word and its corrections
+
+    // The trigram index serves words of three letters or more, each spelling.
+    bool indeksli() const
+    {
+        return std::all_of(secenekler.begin(), secenekler.end(), [](const std::string &s) { return harfSayisi(s) >= 3; });
+    }
 };
 
 struct TArama
@@ -1221,10 +1219,7 @@ struct TArama
     {
         std::string e;
         for (const TKelime &k : kelimeler) {
-            bool uygun = true;
-            for (const std::string &s : k.secenekler)
-                uygun = uygun && harfSayisi(s) >= 3;
-            if (!uygun)
+            if (!k.indeksli())
                 continue;
             std::string terim;
             for (const std::string &s : k.secenekler)
@@ -1302,10 +1297,7 @@ bool sikGecer(const TArama &a, std::size_t sinir)
     const std::size_t adim = std::max(son / Pencere, Genislik);
     const double olcek = double(son) / double(std::min(son, Pencere * Genislik));
     for (const TKelime &k : a.kelimeler) {
-        bool uygun = true;
-        for (const std::string &s : k.secenekler)
-            uygun = uygun && harfSayisi(s) >= 3;
-        if (!uygun)
+        if (!k.indeksli())
             continue;
         std::size_t bulunan = 0;
         for (const std::string &s : k.secenekler)
@@ -1607,7 +1599,7 @@ TProcedureResult liste(TConnection &conn, const TProcArgs &args, bool withPictur
                  "FROM TB_STOKSABIT S WHERE S.ID = ?");
     // The catalogue view shows each item's first picture.
     std::unique_ptr<TKomut> resim;
-    if (withPicture && tabloVar(db, "TBLEVRAK"))
+    if (withPicture)
         resim = std::make_unique<TKomut>(db, "SELECT BILGI FROM TBLEVRAK WHERE KOD = ? ORDER BY INCKEYNO");
 
     QStringList alanlar = {
