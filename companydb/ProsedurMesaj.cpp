@@ -36,6 +36,17 @@ TMuhatap muhatap(const TProcArgs &a, bool terminalVar)
     return m;
 }
 
+// A message poll's statement with the party's parameters, at this moment.
+TProcedureResult mesajSorgusu(TConnection &c, const QString &sql, const TMuhatap &m)
+{
+    return kayitlar(c, sql,
+                    {{QStringLiteral("CARI"), m.cari},
+                     {QStringLiteral("PLA"), m.plasiyer},
+                     {QStringLiteral("TERM"), m.terminal},
+                     {QStringLiteral("SIMDI"), Saat::simdi()},
+                     {QStringLiteral("MUS"), m.musteri()}});
+}
+
 QString mesajSarti()
 {
     return HedefSarti + QStringLiteral(" AND (R.TERMINAL_NO = 0 OR R.TERMINAL_NO = :TERM) "
@@ -56,12 +67,7 @@ TProcedureResult mesaj(TConnection &c, const TProcArgs &a)
         sql += QStringLiteral(" AND R.YERI = 'P' AND NOT EXISTS (SELECT 1 FROM TB_REKLAMDETAY D WHERE "
                               "D.reklam_id = R.INCKEYNO AND D.terminal_no = :TERM AND D.musteri_id = :MUS)");
     sql += QStringLiteral(" ORDER BY R.INCKEYNO LIMIT 1");
-    return kayitlar(c, sql,
-                    {{QStringLiteral("CARI"), m.cari},
-                     {QStringLiteral("PLA"), m.plasiyer},
-                     {QStringLiteral("TERM"), m.terminal},
-                     {QStringLiteral("SIMDI"), Saat::simdi()},
-                     {QStringLiteral("MUS"), m.musteri()}});
+    return mesajSorgusu(c, sql, m);
 }
 
 // Second poll: a periodic message shown before whose repeat interval has passed since then.
@@ -75,12 +81,7 @@ TProcedureResult mesaj2(TConnection &c, const TProcArgs &a)
                        "D.reklam_id = R.INCKEYNO AND D.terminal_no = :TERM AND D.musteri_id = :MUS AND "
                        "D.GOSTERIM_ZAMANI <= datetime(:SIMDI, '-' || R.TEKRAR_DAKIKA || ' minutes')) "
                        "ORDER BY R.INCKEYNO LIMIT 1");
-    return kayitlar(c, sql,
-                    {{QStringLiteral("CARI"), m.cari},
-                     {QStringLiteral("PLA"), m.plasiyer},
-                     {QStringLiteral("TERM"), m.terminal},
-                     {QStringLiteral("SIMDI"), Saat::simdi()},
-                     {QStringLiteral("MUS"), m.musteri()}});
+    return mesajSorgusu(c, sql, m);
 }
 
 const QString ResimAlanlari =

@@ -8,12 +8,7 @@ namespace {
 
 TGridColumn kolon(const char *baslik, const char *alan, int genislik, const QString &bicim = QString())
 {
-    TGridColumn k;
-    k.caption = QString::fromUtf8(baslik);
-    k.field = QString::fromLatin1(alan);
-    k.width = genislik;
-    k.format = bicim;
-    return k;
+    return gridKolonu(alan, baslik, genislik, bicim);
 }
 
 const QString Para = QStringLiteral(",0.00 TL;-,0.00 TL");

@@ -176,6 +176,12 @@ void TfrmRobot::kaydet()
         HataYonetimi::bildir(e);
         return;
     }
+    yazildi();
+}
+
+// After a save or a delete: the list again, the entry empty for the next word.
+void TfrmRobot::yazildi()
+{
     edtDogru->setFocus();
     edtDogru->clear();
     listeyiAc();
@@ -200,8 +206,5 @@ void TfrmRobot::kayitSil()
         HataYonetimi::bildir(e);
         return;
     }
-    edtDogru->setFocus();
-    edtDogru->clear();
-    listeyiAc();
-    kayitYukle(QStringLiteral("select * from tb_robot where inckeyno=:inckeyno"), QStringLiteral("inckeyno"), 0);
+    yazildi();
 }

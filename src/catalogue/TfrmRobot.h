@@ -35,6 +35,7 @@ public Q_SLOTS:
     void listeyiAc();
 
 private:
+    void yazildi();
     TConnection &m_conn;
     TRecordSet m_kayit; // qryKayit: the edited record
     qint64 m_kayitNo = 0;

@@ -4,12 +4,7 @@ namespace FinansKolonlari {
 
 TGridColumn kolon(const char *baslik, const char *alan, int en, const QString &bicim)
 {
-    TGridColumn k;
-    k.caption = QString::fromUtf8(baslik);
-    k.field = QString::fromLatin1(alan);
-    k.width = en;
-    k.format = bicim;
-    return k;
+    return gridKolonu(alan, baslik, en, bicim);
 }
 
 QVector<TGridColumn> bekleyenEvrak()

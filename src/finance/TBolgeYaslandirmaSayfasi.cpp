@@ -23,13 +23,8 @@ TBolgeYaslandirmaSayfasi::TBolgeYaslandirmaSayfasi(QWidget *parent) : QWidget(pa
     yer->addLayout(ust);
     grdPlasiyerYaslandirma = TCalismaSayfasi::liste(this, "grdPlasiyerYaslandirma", &qryPlasiyerYaslandirma);
     const QString para = QStringLiteral(",0.00;-,0.00");
-    auto kolon = [](const char *alan, const char *baslik, int en, const QString &bicim = QString()) {
-        TGridColumn k;
-        k.field = QString::fromLatin1(alan);
-        k.caption = QString::fromUtf8(baslik);
-        k.width = en;
-        k.format = bicim;
-        return k;
+    const auto kolon = [](const char *alan, const char *baslik, int en, const QString &bicim = QString()) {
+        return gridKolonu(alan, baslik, en, bicim);
     };
     qryPlasiyerYaslandirma->setColumns(
         {kolon("KOD_ACIKLAMA", "Bölge", 110), kolon("PLASIYER_KODU", "Plasiyer Kodu", 80), kolon("IL", "İl", 90),

@@ -93,11 +93,7 @@ TCariHareketSayfasi::TCariHareketSayfasi(QWidget *parent) : QWidget(parent)
     grdCariHareket->horizontalHeader()->setSectionsMovable(false);
     auto kolon = [](const char *alan, const char *baslik, int en, const QString &bicim = QString(),
                     Qt::Alignment hiza = {}) {
-        TGridColumn k;
-        k.field = QString::fromLatin1(alan);
-        k.caption = QString::fromUtf8(baslik);
-        k.width = en;
-        k.format = bicim;
+        TGridColumn k = gridKolonu(alan, baslik, en, bicim);
         k.alignment = hiza;
         return k;
     };

@@ -56,12 +56,8 @@ TFrmVade::TFrmVade(QWidget *parent)
     grdVade->horizontalHeader()->setFixedHeight(22);
     grdVade->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdVade->setFocusPolicy(Qt::NoFocus);
-    auto kolon = [](const char *alan, const char *baslik, const QString &bicim = QString()) {
-        TGridColumn k;
-        k.field = QString::fromLatin1(alan);
-        k.caption = QString::fromUtf8(baslik);
-        k.format = bicim;
-        return k;
+    const auto kolon = [](const char *alan, const char *baslik, const QString &bicim = QString()) {
+        return gridKolonu(alan, baslik, 80, bicim);
     };
     grdVadeModel->setColumns({kolon("VD_VADE", "Vade Tarihi"), kolon("VD_TUTAR", "Tutar", Para),
                               kolon("VD_TOPLAM", "Toplam", Para), kolon("VD_GUN", "Gün"),

@@ -23,12 +23,8 @@ namespace {
 
 TGridColumn kolon(const char *alan, const char *baslik, int genislik = 90, bool gorunur = true, const char *bicim = "")
 {
-    TGridColumn c;
-    c.field = QString::fromLatin1(alan);
-    c.caption = QString::fromUtf8(baslik);
-    c.width = genislik;
+    TGridColumn c = gridKolonu(alan, baslik, genislik, QString::fromLatin1(bicim));
     c.visible = gorunur;
-    c.format = QString::fromLatin1(bicim);
     return c;
 }
 

@@ -134,13 +134,8 @@ TFrmFaturaDetay::TFrmFaturaDetay(TConnection &conn, QWidget *parent) : QDialog(p
     ustYer->addWidget(grpSabit);
 
     grdFaturaSatir = TCalismaSayfasi::liste(ust, "grdFaturaSatir", &grdFaturaSatirModel);
-    auto kolon = [](const char *alan, const char *baslik, int en, const QString &bicim = QString()) {
-        TGridColumn k;
-        k.field = QString::fromLatin1(alan);
-        k.caption = QString::fromUtf8(baslik);
-        k.width = en;
-        k.format = bicim;
-        return k;
+    const auto kolon = [](const char *alan, const char *baslik, int en, const QString &bicim = QString()) {
+        return gridKolonu(alan, baslik, en, bicim);
     };
     grdFaturaSatirModel->setColumns({kolon("STOK_KODU", "Stok Kodu", 130), kolon("STOK_ADI", "Stok Adı", 240),
                                      kolon("MARKA", "Marka", 90), kolon("URETICI_KODU", "Üretici Kodu", 110),

@@ -44,13 +44,7 @@ TSiparisBakiyeIslemSayfasi::TSiparisBakiyeIslemSayfasi(QWidget *parent) : QWidge
     grdBakiyeIslem->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdBakiyeIslem->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdBakiyeIslemModel = new TGridModel(grdBakiyeIslem);
-    auto k = [](const char *alan, const char *baslik, int w) {
-        TGridColumn c;
-        c.field = QString::fromLatin1(alan);
-        c.caption = QString::fromUtf8(baslik);
-        c.width = w;
-        return c;
-    };
+    const auto k = [](const char *alan, const char *baslik, int w) { return gridKolonu(alan, baslik, w); };
     TGridColumn islem = k("islem", "İşlem", 70);
     grdBakiyeIslemModel->setColumns({k("cari_kod", "Cari Kod", 90), k("cari_isim", "Cari İsim", 200), k("islem_tarih", "Tarih", 90),
                                      k("stok_kodu", "Stok Kodu", 110), k("stok_adi", "Stok Adı", 200),

@@ -31,12 +31,8 @@ const QString kTamam = QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye
 QVector<TGridColumn> kolonlar()
 {
     auto k = [](const char *alan, const char *baslik, int genislik = 80, bool gorunur = true, const char *bicim = "") {
-        TGridColumn c;
-        c.field = QString::fromLatin1(alan);
-        c.caption = QString::fromUtf8(baslik);
-        c.width = genislik;
+        TGridColumn c = gridKolonu(alan, baslik, genislik, QString::fromLatin1(bicim));
         c.visible = gorunur;
-        c.format = QString::fromLatin1(bicim);
         return c;
     };
     return {k("STHAR_TARIH", "Belge Tarihi", 90),

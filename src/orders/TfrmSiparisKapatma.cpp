@@ -25,10 +25,7 @@ namespace {
 QVector<TGridColumn> kolonlar()
 {
     auto k = [](const char *alan, const char *baslik, int genislik = 80, bool gorunur = true) {
-        TGridColumn c;
-        c.field = QString::fromLatin1(alan);
-        c.caption = QString::fromUtf8(baslik);
-        c.width = genislik;
+        TGridColumn c = gridKolonu(alan, baslik, genislik);
         c.visible = gorunur;
         return c;
     };

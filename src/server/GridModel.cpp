@@ -176,3 +176,13 @@ void TGridModel::applyWidths(QTableView *view) const
         view->setColumnWidth(v, qMax(width, captionWidth(view, caption)));
     }
 }
+
+TGridColumn gridKolonu(const char *alan, const char *baslik, int genislik, const QString &bicim)
+{
+    TGridColumn k;
+    k.field = QString::fromLatin1(alan);
+    k.caption = QString::fromUtf8(baslik);
+    k.width = genislik;
+    k.format = bicim;
+    return k;
+}

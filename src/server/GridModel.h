@@ -30,6 +30,9 @@ struct TGridColumn
     QString footerFormat; // empty: the column's format
 };
 
+// A column by field, caption (UTF-8), width and display format; the rest at their defaults.
+TGridColumn gridKolonu(const char *alan, const char *baslik, int genislik = 80, const QString &bicim = QString());
+
 // The reusable grid model: visible columns of the definitions, rows of the record set.
 class TGridModel : public QAbstractTableModel
 {
