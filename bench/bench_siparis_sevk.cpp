@@ -39,7 +39,8 @@ struct Ortam
     QStringList stoklar;
     QString cari, kalabalikCari;
     qint64 siparisNo = 900000;
-    int erpNo = 0;
+    // Far above the demo company's own ERP documents, whose numbers start at 1 in every series.
+    int erpNo = 900000;
 };
 Ortam *o = nullptr;
 
@@ -110,12 +111,12 @@ void BM_Aktarim200(benchmark::State &state)
         const qint64 no = siparisYaz(200);
         TSiparisDetayDurumu d;
         d.baslik = {{"SIPARIS_NO", no}, {"CARI_KODU", o->cari}, {"KAYIT_CARIKODU", o->cari}, {"CARICARPAN", 1.0}};
-        const TRecordSet k = openQuery(*o->db, "SELECT stok_kodu, miktar, brutfiyat, isk1, kdv_orani FROM tb_siparisdetay "
-                                               "WHERE siparis_no = :n ORDER BY SIRA",
+        const TRecordSet k = openQuery(*o->db, "SELECT stok_kodu, miktar, brutfiyat, isk1, kdv_orani, inckeyno FROM "
+                                               "tb_siparisdetay WHERE siparis_no = :n ORDER BY SIRA",
                                        {{"n", no}});
         for (int r = 0; r < k.recordCount(); ++r)
             d.kalemler << QVariantHash{{"STOK_KODU", k.cell(r, 0)}, {"MIKTAR", k.cell(r, 1)}, {"BRUTFIYAT", k.cell(r, 2)},
-                                       {"ISK1", k.cell(r, 3)}, {"KDV_ORANI", k.cell(r, 4)}};
+                                       {"ISK1", k.cell(r, 3)}, {"KDV_ORANI", k.cell(r, 4)}, {"INCKEYNO", k.cell(r, 5)}};
         d.kalemlerAcik = true;
         d.erp = &erp;
         d.belgeNo = yeniErpNo('W');

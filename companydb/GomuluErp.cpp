@@ -446,14 +446,19 @@ void TGomuluErp::yaz(Belge &b)
             s.setParam("SIPNO", sipNo);
             s.setParam("SIPKALEM", sipKalem);
             if (!sipNo.isEmpty()) {
-                // The shipped quantity closes that much of the order line.
+                // The shipped quantity closes that much of the order line: only an open line, and
+                // never past what was ordered, whatever the caller's list said.
                 const int n = executeSql(m_conn,
                                          QStringLiteral("UPDATE TBLSIPATRA SET FIRMA_DOVTUT = FIRMA_DOVTUT + :MIK"
                                                         " WHERE STHAR_FTIRSIP = '6' AND FISNO = :SIPNO AND STRA_SIPKONT = :KALEM"
-                                                        " AND STOK_KODU = :STOK"),
-                                         {{"MIK", miktar}, {"SIPNO", sipNo}, {"KALEM", sipKalem}, {"STOK", stokKodu}});
+                                                        " AND STOK_KODU = :STOK AND STHAR_HTUR = 'H'"
+                                                        " AND FIRMA_DOVTUT + :MIK2 <= STHAR_GCMIK + 0.000001"),
+                                         {{"MIK", miktar}, {"MIK2", miktar}, {"SIPNO", sipNo}, {"KALEM", sipKalem}, {"STOK", stokKodu}});
                 if (n == 0)
-                    hata(QStringLiteral("Sipariş kalemi bulunamadı: %1 / %2").arg(sipNo).arg(sipKalem));
+                    hata(QStringLiteral("Sipariş kalemi bulunamadı, kapalı ya da açık miktarı %3 için yetmiyor: %1 / %2")
+                             .arg(sipNo)
+                             .arg(sipKalem)
+                             .arg(miktar));
             }
             // Goods leave the warehouse: the item's balance, which the lists cap the quantity to
             // ship at, goes down by what the waybill carries.

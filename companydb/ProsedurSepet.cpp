@@ -232,16 +232,15 @@ TSepet sepetiOku(sqlite3 *db, const TKapsam &s)
         if (r.muadil)
             r.muadilKod = aile;
 
-        double zincir = r.liste; // same order of factors as the search
-        for (double o : r.oran)
-            zincir *= 1 - o / 100;
-        r.net = zincir * (1 - r.cepIsk / 100);
+        const double zincir = Tutar::netFiyat(r.liste, r.oran, 0); // same order of factors as the search
+        r.net = Tutar::netFiyat(r.liste, r.oran, r.cepIsk);
         r.kdvliNet = r.net * (1 + r.kdvOrani / 100);
-        r.tutar = kurus(r.liste * r.miktar);
-        r.netToplam = kurus(r.net * r.miktar);
+        const Tutar::TSatirTutari t = Tutar::satir(r.liste, r.net, r.miktar, r.kdvOrani);
+        r.tutar = t.tutar;
+        r.netToplam = t.netToplam;
         r.cepIskTutar = kurus(kurus(zincir * r.miktar) - r.netToplam);
-        r.kdvTutar = kurus(r.netToplam * r.kdvOrani / 100);
-        r.kdvliNetToplam = kurus(r.netToplam + r.kdvTutar);
+        r.kdvTutar = t.kdvTutar;
+        r.kdvliNetToplam = t.kdvliNetToplam;
 
         if (r.onay && !r.stokYok) {
             sepet.brut += r.tutar;

@@ -69,8 +69,9 @@ void siparisProsedurleriniKaydet(TEmbeddedProcedures &p)
     });
 
     // The order window's lines. The amounts follow the line's current quantity (a changed quantity
-    // shows at once): tutar gross, iskonto_yapilmis_tutar after the line discounts and the
-    // header's three general discounts, kdv_tutar its VAT; each rounded to the cent.
+    // shows at once): tutar gross, iskonto_yapilmis_tutar the line's net (its net price, which
+    // carries all seven rates and the extra discount, times the quantity) after the header's three
+    // general discounts, kdv_tutar its VAT; each rounded to the cent as the order was saved.
     p.add(QStringLiteral("ap_SiparisDetayKalem"), {"siparis_no"}, K::Reads, [](TConnection &c, const TProcArgs &a) {
         return kayitlar(
             c,
@@ -78,16 +79,15 @@ void siparisProsedurleriniKaydet(TEmbeddedProcedures &p)
                 "SELECT inckeyno, SIRA, stok_kodu, stok_adi, sp_not, marka, RAF_KODU, brutfiyat, miktar, "
                 "genel_isk1, genel_isk2, genel_isk3, isk1, isk2, isk3, isk4, isk5, isk6, netfiyat, "
                 "af_Kurus(netfiyat * miktar) AS nettoplam, stok_bakiye, br1_payda, KDV_ORANI, "
-                "af_Kurus(brutfiyat * miktar) AS tutar, af_Kurus(brutfiyat * miktar * zincir) AS iskonto_yapilmis_tutar, "
-                "af_Kurus(af_Kurus(brutfiyat * miktar * zincir) * KDV_ORANI / 100.0) AS kdv_tutar "
+                "af_Kurus(brutfiyat * miktar) AS tutar, af_Kurus(af_Kurus(netfiyat * miktar) * genel) AS "
+                "iskonto_yapilmis_tutar, af_Kurus(af_Kurus(af_Kurus(netfiyat * miktar) * genel) * KDV_ORANI / 100.0) AS "
+                "kdv_tutar "
                 "FROM (SELECT D.inckeyno, D.SIRA, D.stok_kodu, IFNULL(S.STOK_ADI, '') AS stok_adi, D.sp_not, "
                 "IFNULL(S.MARKA, '') AS marka, IFNULL(S.RAF_KODU, '') AS RAF_KODU, D.brutfiyat, D.miktar, "
                 "H.genel_isk1o AS genel_isk1, H.genel_isk2o AS genel_isk2, H.genel_isk3o AS genel_isk3, "
                 "D.isk1, D.isk2, D.isk3, D.isk4, D.isk5, D.isk6, D.netfiyat, IFNULL(S.STOK_BAKIYE, 0) AS stok_bakiye, "
                 "IFNULL(S.BR1_PAYDA, 1) AS br1_payda, D.kdv_orani AS KDV_ORANI, "
-                "(1 - H.genel_isk1o / 100.0) * (1 - H.genel_isk2o / 100.0) * (1 - H.genel_isk3o / 100.0) * "
-                "(1 - D.isk1 / 100.0) * (1 - D.isk2 / 100.0) * (1 - D.isk3 / 100.0) * (1 - D.isk4 / 100.0) * "
-                "(1 - D.isk5 / 100.0) * (1 - D.isk6 / 100.0) AS zincir "
+                "(1 - H.genel_isk1o / 100.0) * (1 - H.genel_isk2o / 100.0) * (1 - H.genel_isk3o / 100.0) AS genel "
                 "FROM tb_siparisdetay D JOIN tb_siparis H ON H.siparis_no = D.siparis_no "
                 "LEFT JOIN TB_STOKSABIT S ON S.STOK_KODU = D.stok_kodu WHERE D.siparis_no = :NO) K "
                 "ORDER BY SIRA, inckeyno"),

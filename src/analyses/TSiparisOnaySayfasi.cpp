@@ -144,6 +144,8 @@ TSiparisOnaySayfasi::TSiparisOnaySayfasi(QWidget *parent) : QWidget(parent)
     chkSes = kutu("chkSes", QStringLiteral("Ses"));
     chkMesaj = kutu("chkMesaj", QStringLiteral("Mesaj"));
     chkKilit = kutu("chkKilit", QStringLiteral("Kilitliler Gelmesin"));
+    // The list follows the box at once, not at the next poll.
+    connect(chkKilit, &QCheckBox::toggled, this, [this] { listeyiOku(); });
 
     auto *ust = new QHBoxLayout;
     ust->addWidget(new QLabel(QStringLiteral("Ara"), this));
@@ -218,16 +220,18 @@ void TSiparisOnaySayfasi::yoklama(bool programAktifMi)
     // No alert while the user is looking at the list.
     if (isVisible() && programAktifMi)
         return;
-    const int adet = m_filtre->rowCount();
+    // Every waiting order counts, whatever the "Süz" box shows.
+    const TRecordSet &rs = grdSiparisKontrolModel->recordSet();
+    const int adet = rs.recordCount();
     if (adet == 0)
         return;
-    const QModelIndex son = m_filtre->index(adet - 1, 0);
-    grdSiparisKontrol->setCurrentIndex(son);
+    const int r = adet - 1;
+    const QModelIndex son = m_filtre->mapFromSource(grdSiparisKontrolModel->index(r, 0));
+    if (son.isValid())
+        grdSiparisKontrol->setCurrentIndex(son);
     if (chkSes->isChecked() && bildirimSesi)
         bildirimSesi();
     if (chkMesaj->isChecked() && masaustuBildirimi) {
-        const TRecordSet &rs = grdSiparisKontrolModel->recordSet();
-        const int r = m_filtre->mapToSource(son).row();
         masaustuBildirimi(rs.cell(r, rs.fieldIndex(QStringLiteral("cari_kodu"))).toString() + QLatin1Char(' ') +
                               rs.cell(r, rs.fieldIndex(QStringLiteral("cari_isim"))).toString(),
                           adet);

@@ -1,10 +1,12 @@
 #include "common/Pencere.h"
+#include "server/MetinSiniri.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -86,4 +88,13 @@ void MesajMetni(QLabel *lblMesaj, const QString &text)
     lblMesaj->setText(text);
     const int genislik = lblMesaj->fontMetrics().boundingRect(QRect(0, 0, 10000, 1000), Qt::TextExpandTabs, text).width();
     lblMesaj->setMinimumWidth(qBound(300, genislik + 8, 480));
+}
+
+void MetinSiniri(QLineEdit *kutu, int sinir)
+{
+    QObject::connect(kutu, &QLineEdit::textChanged, kutu, [kutu, sinir](const QString &t) {
+        const QString sinirli = sinirliMetin(t, sinir);
+        if (sinirli != t)
+            kutu->setText(sinirli);
+    });
 }

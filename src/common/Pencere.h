@@ -25,3 +25,9 @@ void KenarliPencere(QWidget *pencere);
 void MesajYerlesimi(QDialog *pencere, QLayout *ust, std::initializer_list<QPushButton *> dugmeler);
 // Text of `lblMesaj`: short texts on one line, long ones wrapped in a wider window rather than a tall one.
 void MesajMetni(QLabel *lblMesaj, const QString &text);
+
+class QLineEdit;
+// A line box that holds at most `sinir` UTF-16 units (the column's width): typed or pasted text
+// is cut on a character boundary (a line edit's own limit would keep half of a pair), and a lone
+// half of a pair shows as a visible mark.
+void MetinSiniri(QLineEdit *kutu, int sinir);

@@ -1,5 +1,6 @@
 #include "finance/Tahsilat.h"
 #include "server/Connection.h"
+#include "server/MetinSiniri.h"
 #include "server/Query.h"
 #include "server/Tutar.h"
 
@@ -91,7 +92,7 @@ void tahsilatKaydet(TConnection &conn, const QString &cariKod, const QDate &tari
                 {QStringLiteral("TAHSILATSEKLI"), sekil},
                 {QStringLiteral("VADE"), QDateTime(vade, QTime(0, 0))},
                 {QStringLiteral("MIKTAR"), miktar},
-                {QStringLiteral("NOT"), not_},
+                {QStringLiteral("NOT"), sinirliMetin(not_, 200)},
                 {QStringLiteral("KAYDEDEN"), kaydeden}});
 }
 

@@ -1,5 +1,6 @@
 #include "finance/TfrmTahsilat.h"
 #include "finance/FinansKolonlari.h"
+#include "common/Pencere.h"
 #include "common/Yardimci.h"
 #include "server/Bicim.h"
 #include "server/GridModel.h"
@@ -108,7 +109,7 @@ TfrmTahsilat::TfrmTahsilat(TConnection &conn, const TProgramUser &kullanici, con
     numTahsilatMiktari->setMinimumWidth(120);
     edtNot = new QLineEdit(giris);
     edtNot->setObjectName(QStringLiteral("edtNot"));
-    edtNot->setMaxLength(200);
+    MetinSiniri(edtNot, 200);
     btnKaydet = new QToolButton(giris);
     btnKaydet->setObjectName(QStringLiteral("btnKaydet"));
     btnKaydet->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

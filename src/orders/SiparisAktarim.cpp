@@ -6,7 +6,10 @@
 #include "server/DbError.h"
 #include "server/Erp.h"
 #include "server/Query.h"
+#include "server/MetinSiniri.h"
 #include "server/RecordSet.h"
+#include "server/Tutar.h"
+#include "orders/SiparisDetay.h"
 #include "session/TAyar.h"
 #include "session/TProgramUser.h"
 #include "session/TProperties.h"
@@ -17,26 +20,48 @@ const QString kMuhasebeOnayi = QStringLiteral("Muhasebe Onayından sonra netsise
 const QString kKalemYok = QStringLiteral("Siparişte Kalem Bilgileri Bulunamadı");
 const QString kBaslikYok = QStringLiteral("Sipariş Üst Bilgileri Bulunamadı");
 const QString kSoru = QStringLiteral("Sipariş Netsis'e Aktarılacak. Eminmisiniz");
-const QString kAktarilmis = QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız..");
 const QString kTamam = QStringLiteral("Sipariş hatasız bir şekilde Netsis'e aktarıldı...");
 const QString kIrsaliyeSorusu = QStringLiteral("Siparişi ve bakiyeleri irsaliyeye çevirmek istiyormusunuz?");
 
 QString b(const TSiparisDetayDurumu &d, const char *alan) { return d.baslik.value(QString::fromLatin1(alan)).toString(); }
 bool bBool(const TSiparisDetayDurumu &d, const char *alan) { return Deger::toBool(d.baslik.value(QString::fromLatin1(alan))); }
-QString k(const QVariantHash &kalem, const QString &alan) { return kalem.value(alan.toUpper()).toString(); }
-double kSayi(const QVariantHash &kalem, const QString &alan) { return kalem.value(alan.toUpper()).toDouble(); }
 
-// An ERP refusal raised inside the transfer; the text is what the ERP (or the database) said.
+// A refusal raised inside the transfer: the text the user sees (the ERP's or the database's
+// wrapped in the warning text, or a reason of our own) and what the window does next.
 struct TAktarimHatasi
 {
     QString mesaj;
+    TAktarimSonu sonu = TAktarimSonu::PencereAcikKalsin;
 };
 
-bool siparisBekliyor(TConnection &conn, const QString &siparisNo)
+// The order's lines as they stand now, in the window's order.
+TRecordSet guncelKalemler(TConnection &conn, const QString &siparisNo)
 {
-    return !openQuery(conn, QStringLiteral("select siparis_no from tb_siparis where onaylanmis='H' and siparis_no=:siparis_no"),
-                      {{"siparis_no", siparisNo}})
-                .isEmpty();
+    return openQuery(conn,
+                     QStringLiteral("SELECT inckeyno, SIRA, stok_kodu, miktar, kdv_orani, brutfiyat, netfiyat, isk1, isk2, "
+                                    "isk3, isk4, isk5, isk6, isk7, cep_isk, sp_not FROM tb_siparisdetay "
+                                    "WHERE siparis_no = :siparis_no ORDER BY SIRA, inckeyno"),
+                     {{"siparis_no", siparisNo}});
+}
+
+// Whether the lines the window shows are the order's lines now: the same rows, items and
+// quantities.
+bool ayniKalemler(const QList<QVariantHash> &pencere, const TRecordSet &simdi)
+{
+    if (pencere.size() != simdi.recordCount())
+        return false;
+    QHash<qint64, const QVariantHash *> gosterilen;
+    for (const QVariantHash &k : pencere)
+        gosterilen.insert(k.value(QStringLiteral("INCKEYNO")).toLongLong(), &k);
+    const int iKey = simdi.fieldIndex(QStringLiteral("inckeyno")), iStok = simdi.fieldIndex(QStringLiteral("stok_kodu")),
+              iMiktar = simdi.fieldIndex(QStringLiteral("miktar"));
+    for (int r = 0; r < simdi.recordCount(); ++r) {
+        const QVariantHash *k = gosterilen.value(simdi.cell(r, iKey).toLongLong());
+        if (!k || k->value(QStringLiteral("STOK_KODU")).toString() != simdi.cell(r, iStok).toString() ||
+            k->value(QStringLiteral("MIKTAR")).toDouble() != Deger::toFloat(simdi.cell(r, iMiktar)))
+            return false;
+    }
+    return true;
 }
 
 // The ERP order that already carries this order's reference, or empty. The statement always
@@ -66,10 +91,10 @@ void baslikYaz(TErpOturumu &erp, int belge, const TSiparisOrtami &o, const TSipa
     erp.baslikYaz(belge, QStringLiteral("ACIKLAMA"), b(d, "SIPARIS_NO"));
     erp.baslikYaz(belge, QStringLiteral("ACIK3"), b(d, "SEVKTIPI"));
     erp.baslikYaz(belge, QStringLiteral("ACIK4"), b(d, "SEVKFIRMA"));
-    const QString not_ = b(d, "SIPARIS_NOT");
-    erp.baslikYaz(belge, QStringLiteral("ACIK8"), not_.mid(0, 100));
-    erp.baslikYaz(belge, QStringLiteral("ACIK9"), not_.mid(100, 100));
-    erp.baslikYaz(belge, QStringLiteral("ACIK10"), not_.mid(200, 100));
+    // The note in three fields of 100, each cut on a character boundary.
+    const QStringList not_ = sinirliParcalar(b(d, "SIPARIS_NOT"), 100, 3);
+    for (int i = 0; i < 3; ++i)
+        erp.baslikYaz(belge, QStringLiteral("ACIK%1").arg(8 + i), not_.value(i));
     const bool temsilci = b(d, "PLASIYERMI") == QLatin1String("E");
     erp.baslikYaz(belge, QStringLiteral("ACIK11"), temsilci ? b(d, "PLASIYER_KODU") : b(d, "KAYIT_CARIKODU"));
     if (bBool(d, "ISNAKLIYE"))
@@ -87,30 +112,38 @@ QString erpStokKodu(const QString &kod)
     return i < 0 ? kod : kod.left(i);
 }
 
-void kalemleriYaz(TErpOturumu &erp, int belge, const TSiparisOrtami &o, const TSiparisDetayDurumu &d, bool kosullu)
+// The lines as the order holds them. The ERP takes six rates: the sixth carries the product of
+// the order's sixth and seventh rates and the extra discount, and the net price is the order's
+// own, so the ERP's line nets are the order's to the cent.
+void kalemleriYaz(TErpOturumu &erp, int belge, const TSiparisOrtami &o, const TRecordSet &kalemler, bool kosullu)
 {
     const TProperties &ayarlar = *o.ayarlar;
-    const double carpan = d.baslik.value(QStringLiteral("CARICARPAN"), 1.0).toDouble();
-    for (int i = 0; i < d.kalemler.size(); ++i) {
-        const QVariantHash &s = d.kalemler.at(i);
-        const int kalem = erp.yeniKalem(belge, erpStokKodu(k(s, "STOK_KODU")));
-        erp.kalemYaz(belge, kalem, QStringLiteral("STHAR_GCMIK"), kSayi(s, "MIKTAR"));
+    auto alan = [&kalemler](int r, const char *ad) { return kalemler.cell(r, kalemler.fieldIndex(QString::fromLatin1(ad))); };
+    auto sayi = [&alan](int r, const char *ad) { return Deger::toFloat(alan(r, ad)); };
+    for (int i = 0; i < kalemler.recordCount(); ++i) {
+        Tutar::TOranlar oranlar{};
+        for (int r = 0; r < 7; ++r)
+            oranlar[std::size_t(r)] = Deger::toFloat(kalemler.cell(i, kalemler.fieldIndex(QStringLiteral("isk%1").arg(r + 1))));
+        const std::array<double, 6> alti = Tutar::altiOran(oranlar, sayi(i, "cep_isk"));
+        const double brut = sayi(i, "brutfiyat");
+        const double net = sayi(i, "netfiyat");
+
+        const int kalem = erp.yeniKalem(belge, erpStokKodu(alan(i, "stok_kodu").toString()));
+        erp.kalemYaz(belge, kalem, QStringLiteral("STHAR_GCMIK"), sayi(i, "miktar"));
         erp.kalemYaz(belge, kalem, QStringLiteral("DEPO_KODU"), ayarlar.DepoKodu);
-        erp.kalemYaz(belge, kalem, QStringLiteral("STHAR_KDV"), kSayi(s, "KDV_ORANI"));
-        for (int r = 1; r <= 6; ++r)
-            erp.kalemYaz(belge, kalem, QStringLiteral("ISK%1").arg(r), kSayi(s, QStringLiteral("ISK%1").arg(r)));
-        erp.kalemYaz(belge, kalem, QStringLiteral("STHAR_BF"), kSayi(s, "BRUTFIYAT"));
-        erp.kalemYaz(belge, kalem, QStringLiteral("ACIKLAMA"), k(s, "SP_NOT"));
+        erp.kalemYaz(belge, kalem, QStringLiteral("STHAR_KDV"), sayi(i, "kdv_orani"));
+        for (int r = 0; r < 6; ++r)
+            erp.kalemYaz(belge, kalem, QStringLiteral("ISK%1").arg(r + 1), alti[std::size_t(r)]);
+        erp.kalemYaz(belge, kalem, QStringLiteral("STHAR_BF"), brut);
+        erp.kalemYaz(belge, kalem, QStringLiteral("ACIKLAMA"), alan(i, "sp_not").toString());
         if (ayarlar.ProjeAktif)
             erp.kalemYaz(belge, kalem, QStringLiteral("PROJE_KODU"), ayarlar.ProjeKodu);
-        // The computed line is read once the line's own prices and rates are in, so the net
-        // price the ERP answers is that of this line and not of the bare stock card.
-        const TErpAlanlar h = erp.hesaplanmisKalem(belge, i, kosullu);
-        const QVariant net = h.value(QStringLiteral("STHAR_NF"));
         erp.kalemYaz(belge, kalem, QStringLiteral("STHAR_NF"), net);
         erp.kalemYaz(belge, kalem, QStringLiteral("STHAR_DOVFIAT"), net);
-        erp.kalemYaz(belge, kalem, QStringLiteral("LISTE_FIAT"), h.value(QStringLiteral("LISTE_FIAT")).toDouble() * carpan);
+        // The gross price is the customer's list price: the multiplier is in it once already.
+        erp.kalemYaz(belge, kalem, QStringLiteral("LISTE_FIAT"), brut);
         if (kosullu) {
+            const TErpAlanlar h = erp.hesaplanmisKalem(belge, i, kosullu);
             erp.kalemYaz(belge, kalem, QStringLiteral("KOSULKODU"), h.value(QStringLiteral("KOSULKODU")));
             erp.kalemYaz(belge, kalem, QStringLiteral("KOSUL_ISK"), h.value(QStringLiteral("KOSUL_ISK")));
         }
@@ -155,10 +188,6 @@ TAktarimSonu siparisiAktar(const TSiparisOrtami &o, TSiparisDetayDurumu &d, QWid
     if (!e.sorgu(kSoru))
         return TAktarimSonu::PencereKapansin;
     const QString siparisNo = b(d, "SIPARIS_NO");
-    if (!siparisBekliyor(*o.conn, siparisNo)) {
-        e.mesaj(kAktarilmis, 1);
-        return TAktarimSonu::PencereKapansin;
-    }
 
     if (!d.erp || !d.erp->acik()) {
         e.mesaj(QString::fromUtf8(ErpMetin::AyarYok), 2);
@@ -167,29 +196,30 @@ TAktarimSonu siparisiAktar(const TSiparisOrtami &o, TSiparisDetayDurumu &d, QWid
     TErpOturumu &erp = *d.erp;
     const bool kosullu = d.KosuluygulamasiVarMi && bBool(d, "ISKOSUL");
     QString entegreNo;
-    bool baskasiAktardi = false;
     try {
         TTransaction tx(*o.conn);
-        // Claim the order first: the row stays locked until the commit, so a second user who
-        // transfers the same order at the same time waits here and then finds it transferred.
-        if (executeSql(*o.conn,
-                       QStringLiteral("UPDATE tb_siparis SET onaylanmis = onaylanmis WHERE siparis_no = :siparis_no"
-                                      " AND onaylanmis = 'H'"),
-                       {{"siparis_no", siparisNo}})
-            == 0) {
-            baskasiAktardi = true;
-            throw TAktarimHatasi{kAktarilmis};
-        }
+        // Claim the order first: its row stays held until the commit, so a second user who
+        // transfers it, changes or deletes its lines or locks it waits here, and this transfer
+        // sees the order as it is.
+        const SiparisDetay::TSiparisHali hal = SiparisDetay::siparisiTut(*o.conn, siparisNo.toLongLong());
+        if (hal != SiparisDetay::TSiparisHali::Bekliyor)
+            throw TAktarimHatasi{SiparisDetay::haliMesaji(hal), TAktarimSonu::PencereKapansin};
+        const TRecordSet kalemler = guncelKalemler(*o.conn, siparisNo);
+        if (d.kalemlerAcik && !ayniKalemler(d.kalemler, kalemler))
+            throw TAktarimHatasi{SiparisDetay::DegistiMesaji, TAktarimSonu::PencereYenilensin};
+        if (kalemler.isEmpty())
+            throw TAktarimHatasi{kKalemYok, TAktarimSonu::PencereYenilensin};
         // An ERP document of an earlier attempt whose order update was lost: never a second one.
         const QString onceki = erpBelgesiVar(erp, siparisNo);
         if (!onceki.isEmpty())
-            throw TAktarimHatasi{QStringLiteral("Bu sipariş Netsis'e %1 numarası ile aktarılmış; ikinci bir belge "
-                                                "yazılmadı. Siparişin durumunu kontrol ediniz.")
-                                     .arg(onceki)};
+            throw TAktarimHatasi{ErpMetin::metin(ErpMetin::UyariMesaji,
+                                                 QStringLiteral("Bu sipariş Netsis'e %1 numarası ile aktarılmış; ikinci bir "
+                                                                "belge yazılmadı. Siparişin durumunu kontrol ediniz.")
+                                                     .arg(onceki))};
 
         const int belge = erp.yeniBelge(TErpBelgeTuru::Siparis);
         baslikYaz(erp, belge, o, d, kosullu);
-        kalemleriYaz(erp, belge, o, d, kosullu);
+        kalemleriYaz(erp, belge, o, kalemler, kosullu);
         erp.kaydet(belge);
         entegreNo = erp.baslikOku(belge, QStringLiteral("FATIRS_NO")).toString();
 
@@ -206,8 +236,8 @@ TAktarimSonu siparisiAktar(const TSiparisOrtami &o, TSiparisDetayDurumu &d, QWid
         q.execute();
         tx.commit();
     } catch (const TAktarimHatasi &h) {
-        e.mesaj(baskasiAktardi ? h.mesaj : ErpMetin::metin(ErpMetin::UyariMesaji, h.mesaj), 2);
-        return baskasiAktardi ? TAktarimSonu::PencereKapansin : TAktarimSonu::PencereAcikKalsin;
+        e.mesaj(h.mesaj, h.sonu == TAktarimSonu::PencereAcikKalsin ? 2 : 1);
+        return h.sonu;
     } catch (const TErpHatasi &h) {
         e.mesaj(ErpMetin::metin(ErpMetin::UyariMesaji, h.mesaj()), 2);
         return TAktarimSonu::PencereAcikKalsin;

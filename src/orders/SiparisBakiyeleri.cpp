@@ -52,8 +52,12 @@ void tamamDugmesi(QDialog *d, QVBoxLayout *l)
 }
 
 const char *const kIslemSql = "INSERT INTO tb_siparisbakiyeislem\n(cari_kod\n,islem_tarih\n,stok_kodu\n,siparis_no\n"
-                              ",kalan_miktar\n,islem\n,durum)\nVALUES\n(:cari_kod\n,:islem_tarih\n,:stok_kodu\n"
-                              ",:siparis_no\n,:kalan_miktar\n,:islem\n,:durum)";
+                              ",kalan_miktar\n,islem\n,durum\n,kapatan_kullanici)\nVALUES\n(:cari_kod\n,:islem_tarih\n"
+                              ",:stok_kodu\n,:siparis_no\n,:kalan_miktar\n,:islem\n,:durum\n,:kapatan_kullanici)";
+const char *const kIslemGuncelleSql =
+    "UPDATE tb_siparisbakiyeislem SET islem_tarih = :islem_tarih, kalan_miktar = :kalan_miktar "
+    "WHERE cari_kod = :cari_kod AND siparis_no = :siparis_no AND stok_kodu = :stok_kodu AND islem = :islem "
+    "AND durum = 'A'";
 
 } // namespace
 
@@ -232,15 +236,25 @@ void TfrmSiparisBakiyeIslem::kaydet()
     const auto deger = [this](int r, int c) { return grdIslem->item(r, c) ? grdIslem->item(r, c)->data(Qt::UserRole) : QVariant(); };
     TTransaction tx(*m_ortam.conn);
     for (int r : satirlar) {
+        const QVariantHash degerler{{"cari_kod", m_ortam.user ? m_ortam.user->CariKodu : QString()},
+                                    {"islem_tarih", Saat::bugun()},
+                                    {"stok_kodu", deger(r, StokKodu).toString()},
+                                    {"siparis_no", deger(r, SiparisNo).toString()},
+                                    {"kalan_miktar", deger(r, KalanMiktar).toDouble()},
+                                    {"islem", islem(r)}};
+        // One open request per order line and kind: a second one brings the first up to date.
+        TQuery u(*m_ortam.conn);
+        u.setSql(QString::fromLatin1(kIslemGuncelleSql));
+        for (auto i = degerler.cbegin(); i != degerler.cend(); ++i)
+            u.setParam(i.key(), i.value());
+        if (u.execute() > 0)
+            continue;
         TQuery q(*m_ortam.conn);
         q.setSql(QString::fromLatin1(kIslemSql));
-        q.setParam("cari_kod", m_ortam.user ? m_ortam.user->CariKodu : QString());
-        q.setParam("islem_tarih", Saat::bugun());
-        q.setParam("stok_kodu", deger(r, StokKodu).toString());
-        q.setParam("siparis_no", deger(r, SiparisNo).toString());
-        q.setParam("kalan_miktar", deger(r, KalanMiktar).toDouble());
-        q.setParam("islem", islem(r));
+        for (auto i = degerler.cbegin(); i != degerler.cend(); ++i)
+            q.setParam(i.key(), i.value());
         q.setParam("durum", QStringLiteral("A"));
+        q.setParam("kapatan_kullanici", QString());
         q.execute();
     }
     tx.commit();

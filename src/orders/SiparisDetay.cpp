@@ -21,18 +21,6 @@ const QString BaslikSql = QStringLiteral(
     "  ,genel_isk3o,kayit_carikodu,SEVKTIPI,SEVKFIRMA from tb_siparis,tb_carisabit where siparis_no=:siparis_no\n"
     "  and tb_siparis.cari_kodu=tb_carisabit.cari_kod");
 
-// The three sums of the lines; the general factor G is a bound value.
-const QString ToplamSql = QStringLiteral(
-    "SELECT sum(brutfiyat*miktar) as Bruttutar,\n"
-    "sum(miktar * brutfiyat * (1-(:G)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) "
-    "as iskonto,\n"
-    "sum(miktar * brutfiyat * (:G)*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)*"
-    "(kdv_orani/100)) as kdv,\n"
-    "sum(miktar * brutfiyat * (1-(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as "
-    "satiriskonto\n"
-    " from tb_siparisdetay\n"
-    "WHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no");
-
 double sayi(const TRecordSet &rs, const char *alan)
 {
     return rs.isEmpty() ? 0.0 : Deger::toFloat(rs.value(QString::fromLatin1(alan)));
@@ -115,20 +103,38 @@ void genelIskontolar(double n, double o1, double o2, double o3, TToplamlar &t)
     t.genelIsk3t = Tutar::kurus(o3 / 100.0 * (n - t.genelIsk1t - t.genelIsk2t));
 }
 
-TToplamlar toplamlariYenile(TConnection &conn, qint64 siparisNo, const QString &cariKodu, double o1, double o2,
-                            double o3)
+TToplamlar toplamlariHesapla(TConnection &conn, qint64 siparisNo, double o1, double o2, double o3)
 {
+    const TRecordSet rs = openQuery(conn,
+                                    QStringLiteral("SELECT brutfiyat, miktar, netfiyat, kdv_orani FROM tb_siparisdetay "
+                                                   "WHERE siparis_no = :siparis_no"),
+                                    {{QStringLiteral("siparis_no"), siparisNo}});
+    const int iBrut = rs.fieldIndex(QStringLiteral("brutfiyat")), iMiktar = rs.fieldIndex(QStringLiteral("miktar")),
+              iNet = rs.fieldIndex(QStringLiteral("netfiyat")), iKdv = rs.fieldIndex(QStringLiteral("kdv_orani"));
     const double g = (1 - o1 / 100.0) * (1 - o2 / 100.0) * (1 - o3 / 100.0);
-    const TRecordSet rs = openQuery(conn, ToplamSql,
-                                    {{QStringLiteral("G"), g},
-                                     {QStringLiteral("cari_kodu"), cariKodu},
-                                     {QStringLiteral("siparis_no"), siparisNo}});
+    qint64 brut = 0, net = 0, kdv = 0;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const double kdvOrani = Deger::toFloat(rs.cell(r, iKdv));
+        const Tutar::TSatirTutari s = Tutar::satir(Deger::toFloat(rs.cell(r, iBrut)), Deger::toFloat(rs.cell(r, iNet)),
+                                                   Deger::toFloat(rs.cell(r, iMiktar)), kdvOrani);
+        brut += Tutar::kurusSayisi(s.tutar);
+        net += Tutar::kurusSayisi(s.netToplam);
+        // Without general rates this is the line's own VAT, as the order was saved; with them,
+        // the VAT of the line's net after them, as the lines list shows it.
+        kdv += Tutar::kurusSayisi(g == 1.0 ? s.kdvTutar : Tutar::kurus(s.netToplam * g) * kdvOrani / 100);
+    }
     TToplamlar t;
-    t.brut = Tutar::kurus(sayi(rs, "Bruttutar"));
-    t.iskonto = Tutar::kurus(sayi(rs, "iskonto"));
-    t.kdv = Tutar::kurus(sayi(rs, "kdv"));
+    t.brut = double(brut) / 100;
+    t.kdv = double(kdv) / 100;
+    genelIskontolar(double(net) / 100, o1, o2, o3, t);
+    t.iskonto = Tutar::kurus(double(brut - net) / 100 + t.genelIsk1t + t.genelIsk2t + t.genelIsk3t);
     t.genelToplam = Tutar::kurus(t.brut - t.iskonto + t.kdv);
-    genelIskontolar(t.brut - Tutar::kurus(sayi(rs, "satiriskonto")), o1, o2, o3, t);
+    return t;
+}
+
+TToplamlar toplamlariYenile(TConnection &conn, qint64 siparisNo, double o1, double o2, double o3)
+{
+    const TToplamlar t = toplamlariHesapla(conn, siparisNo, o1, o2, o3);
     executeSql(conn,
                QStringLiteral("UPDATE tb_siparis SET brut_toplam = :brut, iskonto = :iskonto, kdv = :kdv, "
                               "genel_toplam = :genel, genel_isk1t = :g1, genel_isk2t = :g2, genel_isk3t = :g3 "
@@ -142,6 +148,51 @@ TToplamlar toplamlariYenile(TConnection &conn, qint64 siparisNo, const QString &
                 {QStringLiteral("g3"), t.genelIsk3t},
                 {QStringLiteral("siparis_no"), siparisNo}});
     return t;
+}
+
+const QString DegistiMesaji = QStringLiteral("Sipariş başka bir kullanıcı tarafından değiştirildi");
+
+TSiparisHali siparisiTut(TConnection &conn, qint64 siparisNo)
+{
+    // A write on the row holds it until the transaction ends; the state is read after it.
+    executeSql(conn, QStringLiteral("UPDATE tb_siparis SET onaylanmis = onaylanmis WHERE siparis_no = :siparis_no"),
+               {{QStringLiteral("siparis_no"), siparisNo}});
+    const TRecordSet rs = openQuery(conn,
+                                    QStringLiteral("SELECT onaylanmis, kilitli FROM tb_siparis WHERE siparis_no = :siparis_no"),
+                                    {{QStringLiteral("siparis_no"), siparisNo}});
+    if (rs.isEmpty())
+        return TSiparisHali::Yok;
+    const QString durum = rs.asString(QStringLiteral("onaylanmis")).trimmed().toUpper();
+    if (durum == QLatin1String("S"))
+        return TSiparisHali::Silindi;
+    if (durum == QLatin1String("E"))
+        return TSiparisHali::Aktarildi;
+    if (durum == QLatin1String("X"))
+        return TSiparisHali::Hatali;
+    if (durum != QLatin1String("H"))
+        return TSiparisHali::Yok;
+    if (rs.asString(QStringLiteral("kilitli")).trimmed().toUpper() == QLatin1String("E"))
+        return TSiparisHali::Kilitli;
+    return TSiparisHali::Bekliyor;
+}
+
+QString haliMesaji(TSiparisHali hal)
+{
+    switch (hal) {
+    case TSiparisHali::Bekliyor:
+        return QString();
+    case TSiparisHali::Yok:
+        return QStringLiteral("Sipariş bulunamadı; işlem yapılmadı.");
+    case TSiparisHali::Silindi:
+        return QStringLiteral("Sipariş başka bir kullanıcı tarafından silinmiş; işlem yapılmadı.");
+    case TSiparisHali::Aktarildi:
+        return QStringLiteral("Sipariş sisteme aktarılmış tekrar aktaramazsınız..");
+    case TSiparisHali::Hatali:
+        return QStringLiteral("Sipariş işlenirken hata almış; önce \"Hata  Göster\" ile tekrar deneyiniz.");
+    case TSiparisHali::Kilitli:
+        return QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız...");
+    }
+    return QString();
 }
 
 bool muhasebeOnayla(TConnection &conn, qint64 siparisNo, const QString &kullanici)
@@ -161,44 +212,80 @@ bool siparisiSil(TConnection &conn, qint64 siparisNo, const QString &kullanici)
                       {{QStringLiteral("ONAYLAYAN"), kullanici}, {QStringLiteral("siparis_no"), siparisNo}}) > 0;
 }
 
-bool satirSil(TConnection &conn, qint64 inckeyno, qint64 siparisNo, const QString &cariKodu, double o1, double o2,
-              double o3)
+namespace {
+
+// The line as the window showed it, still in the order: the reason it is not, or empty.
+QString satirKontrol(TConnection &conn, const TSatirKopyasi &s)
 {
-    TTransaction islem(conn);
-    const bool silindi = executeSql(conn, QStringLiteral("DELETE FROM tb_siparisdetay where inckeyno=:inckeyno"),
-                                    {{QStringLiteral("inckeyno"), inckeyno}}) > 0;
-    toplamlariYenile(conn, siparisNo, cariKodu, o1, o2, o3);
-    islem.commit();
-    return silindi;
+    const QString hal = haliMesaji(siparisiTut(conn, s.siparisNo));
+    if (!hal.isEmpty())
+        return hal;
+    const TRecordSet rs = openQuery(conn,
+                                    QStringLiteral("SELECT miktar FROM tb_siparisdetay WHERE inckeyno = :inckeyno "
+                                                   "AND siparis_no = :siparis_no"),
+                                    {{QStringLiteral("inckeyno"), s.inckeyno}, {QStringLiteral("siparis_no"), s.siparisNo}});
+    if (rs.isEmpty() || Deger::toFloat(rs.value(QStringLiteral("miktar"))) != s.miktar)
+        return DegistiMesaji;
+    return QString();
 }
 
-bool miktarGuncelle(TConnection &conn, qint64 inckeyno, double miktar, qint64 siparisNo, const QString &cariKodu,
-                    double o1, double o2, double o3)
+} // namespace
+
+QString satirSil(TConnection &conn, const TSatirKopyasi &s)
 {
     TTransaction islem(conn);
-    const bool guncellendi =
-        executeSql(conn, QStringLiteral("update  tb_siparisdetay set\n     miktar=:miktar\nwhere \n    inckeyno =:inckeyno"),
-                   {{QStringLiteral("miktar"), miktar}, {QStringLiteral("inckeyno"), inckeyno}}) > 0;
-    if (guncellendi) {
-        // The line's own amounts follow its quantity, as the order save wrote them.
-        const TRecordSet s = openQuery(conn,
-                                       QStringLiteral("SELECT brutfiyat, netfiyat, kdv_orani FROM tb_siparisdetay "
-                                                      "WHERE inckeyno = :inckeyno"),
-                                       {{QStringLiteral("inckeyno"), inckeyno}});
-        const double net = Tutar::kurus(sayi(s, "netfiyat") * miktar);
-        const double kdv = Tutar::kurus(net * sayi(s, "kdv_orani") / 100.0);
-        executeSql(conn,
-                   QStringLiteral("UPDATE tb_siparisdetay SET tutar = :tutar, nettoplam = :net, kdv_tutar = :kdv, "
-                                  "kdvli_nettoplam = :kdvli WHERE inckeyno = :inckeyno"),
-                   {{QStringLiteral("tutar"), Tutar::kurus(sayi(s, "brutfiyat") * miktar)},
-                    {QStringLiteral("net"), net},
-                    {QStringLiteral("kdv"), kdv},
-                    {QStringLiteral("kdvli"), Tutar::kurus(net + kdv)},
-                    {QStringLiteral("inckeyno"), inckeyno}});
-    }
-    toplamlariYenile(conn, siparisNo, cariKodu, o1, o2, o3);
+    const QString neden = satirKontrol(conn, s);
+    if (!neden.isEmpty())
+        return neden;
+    if (executeSql(conn, QStringLiteral("DELETE FROM tb_siparisdetay where inckeyno=:inckeyno and siparis_no=:siparis_no"),
+                   {{QStringLiteral("inckeyno"), s.inckeyno}, {QStringLiteral("siparis_no"), s.siparisNo}})
+        != 1)
+        return DegistiMesaji;
+    toplamlariYenile(conn, s.siparisNo, s.genel1, s.genel2, s.genel3);
     islem.commit();
-    return guncellendi;
+    return QString();
+}
+
+QString miktarGuncelle(TConnection &conn, const TSatirKopyasi &s, double miktar)
+{
+    if (!(miktar > 0))
+        return QStringLiteral("Miktar sıfırdan büyük olmalıdır; satırı kaldırmak için \"Satir Sil\" kullanınız.");
+    TTransaction islem(conn);
+    const QString neden = satirKontrol(conn, s);
+    if (!neden.isEmpty())
+        return neden;
+    executeSql(conn,
+               QStringLiteral("update  tb_siparisdetay set\n     miktar=:miktar\nwhere \n    inckeyno =:inckeyno"
+                              " and siparis_no = :siparis_no"),
+               {{QStringLiteral("miktar"), miktar},
+                {QStringLiteral("inckeyno"), s.inckeyno},
+                {QStringLiteral("siparis_no"), s.siparisNo}});
+    // The line's own amounts follow its quantity, by the rule the order was saved with.
+    const TRecordSet r = openQuery(conn,
+                                   QStringLiteral("SELECT brutfiyat, netfiyat, kdv_orani FROM tb_siparisdetay "
+                                                  "WHERE inckeyno = :inckeyno"),
+                                   {{QStringLiteral("inckeyno"), s.inckeyno}});
+    const Tutar::TSatirTutari t = Tutar::satir(sayi(r, "brutfiyat"), sayi(r, "netfiyat"), miktar, sayi(r, "kdv_orani"));
+    executeSql(conn,
+               QStringLiteral("UPDATE tb_siparisdetay SET tutar = :tutar, nettoplam = :net, kdv_tutar = :kdv, "
+                              "kdvli_nettoplam = :kdvli WHERE inckeyno = :inckeyno"),
+               {{QStringLiteral("tutar"), t.tutar},
+                {QStringLiteral("net"), t.netToplam},
+                {QStringLiteral("kdv"), t.kdvTutar},
+                {QStringLiteral("kdvli"), t.kdvliNetToplam},
+                {QStringLiteral("inckeyno"), s.inckeyno}});
+    toplamlariYenile(conn, s.siparisNo, s.genel1, s.genel2, s.genel3);
+    islem.commit();
+    return QString();
+}
+
+void toplamlariTazele(TConnection &conn, const TSatirKopyasi &s)
+{
+    TTransaction islem(conn);
+    if (siparisiTut(conn, s.siparisNo) != TSiparisHali::Bekliyor)
+        return;
+    toplamlariYenile(conn, s.siparisNo, s.genel1, s.genel2, s.genel3);
+    islem.commit();
 }
 
 QString subeParametresiSql(int subeKodu)

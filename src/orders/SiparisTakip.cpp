@@ -1,6 +1,9 @@
 #include "orders/SiparisTakip.h"
 #include "common/Yardimci.h"
+#include "server/MetinSiniri.h"
 #include "server/Query.h"
+
+#include <QRegularExpression>
 
 namespace SiparisTakip {
 
@@ -36,7 +39,7 @@ void kilitle(TConnection &conn, qint64 siparisNo, const QString &sifre, const QS
                QStringLiteral("update tb_siparis set kilitli='E',kilit_sifre=:sifre,kilit_aciklama=:aciklama,"
                               "kilit_kullanici=:kullanici where siparis_no=:siparis_no"),
                {{QStringLiteral("sifre"), SifreOzeti(sifre)},
-                {QStringLiteral("aciklama"), aciklama.left(150)},
+                {QStringLiteral("aciklama"), sinirliMetin(aciklama, 150)},
                 {QStringLiteral("kullanici"), kullanici},
                 {QStringLiteral("siparis_no"), siparisNo}});
 }
@@ -47,10 +50,27 @@ void kilitAc(TConnection &conn, qint64 siparisNo)
                {{QStringLiteral("siparis_no"), siparisNo}});
 }
 
-bool sifreDogru(const QString &yazilan, const QString &saklananOzet)
+namespace {
+
+bool ozetMi(const QString &s)
 {
-    // The digest of a case-changed password differs, so the comparison stays case-sensitive.
-    return !yazilan.isEmpty() && !saklananOzet.isEmpty() && SifreOzeti(yazilan) == saklananOzet.trimmed().toUpper();
+    static const QRegularExpression ozet(QStringLiteral("^[0-9A-Fa-f]{32}$"));
+    return ozet.match(s).hasMatch();
+}
+
+} // namespace
+
+bool sifreDogru(const QString &yazilan, const QString &saklanan)
+{
+    if (yazilan.isEmpty() || saklanan.isEmpty())
+        return false;
+    // Earlier clients stored the password itself: such a value is compared as it stands (the
+    // unlock then clears it). The digest of a case-changed password differs, so both
+    // comparisons stay case-sensitive.
+    const QString s = saklanan.trimmed();
+    if (!ozetMi(s))
+        return yazilan == saklanan;
+    return SifreOzeti(yazilan) == s.toUpper();
 }
 
 } // namespace SiparisTakip

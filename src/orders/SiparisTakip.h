@@ -20,7 +20,8 @@ void tekrarDene(TConnection &conn, qint64 siparisNo);
 void kilitle(TConnection &conn, qint64 siparisNo, const QString &sifre, const QString &aciklama,
              const QString &kullanici);
 void kilitAc(TConnection &conn, qint64 siparisNo);
-// Whether a typed password opens the lock whose stored digest is given (case-sensitive).
-bool sifreDogru(const QString &yazilan, const QString &saklananOzet);
+// Whether a typed password opens the lock whose stored value is given (case-sensitive): its
+// digest, or the password itself as earlier clients stored it.
+bool sifreDogru(const QString &yazilan, const QString &saklanan);
 
 } // namespace SiparisTakip

@@ -10,6 +10,7 @@
 #include "server/DbError.h"
 #include "server/Erp.h"
 #include "server/GridModel.h"
+#include "server/MetinSiniri.h"
 #include "server/Tutar.h"
 #include "session/TAyar.h"
 #include "session/TProgramUser.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -39,6 +41,7 @@ namespace {
 const QString TutarBicimi = QStringLiteral("#,##0.00");
 const QString OranBicimi = QStringLiteral("0.##");
 const QColor StyleKirmizi(255, 138, 138);
+constexpr int CevapUzunlugu = 2000;
 
 QLineEdit *salt(QWidget *parent, const char *ad, bool sayi = false)
 {
@@ -156,6 +159,16 @@ TFrmSiparisDetay::TFrmSiparisDetay(const TSiparisOrtami &ortam, qint64 siparisNo
     edtCevap->setObjectName(QStringLiteral("edtCevap"));
     edtCevap->setAcceptRichText(false);
     edtCevap->setTabChangesFocus(true);
+    // The reply column holds 2000 units: typing stops there, on a character boundary.
+    connect(edtCevap, &QTextEdit::textChanged, this, [this] {
+        const QString t = edtCevap->toPlainText();
+        const QString sinirli = sinirliMetin(t, CevapUzunlugu);
+        if (sinirli != t) {
+            const QSignalBlocker b(edtCevap);
+            edtCevap->setPlainText(sinirli);
+            edtCevap->moveCursor(QTextCursor::End);
+        }
+    });
     (new QVBoxLayout(grpCevap))->addWidget(edtCevap);
 
     // Lines
@@ -493,8 +506,16 @@ TSiparisDetayDurumu TFrmSiparisDetay::durum()
 void TFrmSiparisDetay::actTicariExecute()
 {
     TSiparisDetayDurumu d = durum();
-    if (siparisiAktar(m_ortam, d, this) == TAktarimSonu::PencereKapansin)
+    switch (siparisiAktar(m_ortam, d, this)) {
+    case TAktarimSonu::PencereKapansin:
         accept();
+        break;
+    case TAktarimSonu::PencereYenilensin:
+        yenidenAc();
+        break;
+    case TAktarimSonu::PencereAcikKalsin:
+        break;
+    }
 }
 
 void TFrmSiparisDetay::actSiparisSilExecute()
@@ -529,23 +550,47 @@ void TFrmSiparisDetay::btnRehberClick()
         yaslandirmaRaporu(this, baslikMetni("kayit_carikodu"), borc);
 }
 
+SiparisDetay::TSatirKopyasi TFrmSiparisDetay::satirKopyasi(int satir) const
+{
+    SiparisDetay::TSatirKopyasi k;
+    k.siparisNo = m_siparisNo;
+    k.genel1 = baslikSayisi("genel_isk1o");
+    k.genel2 = baslikSayisi("genel_isk2o");
+    k.genel3 = baslikSayisi("genel_isk3o");
+    if (satir >= 0) {
+        k.inckeyno = Deger::toInteger(kalemDegeri(satir, "inckeyno"));
+        k.miktar = Deger::toFloat(kalemDegeri(satir, "miktar"));
+    }
+    return k;
+}
+
+void TFrmSiparisDetay::yenidenAc()
+{
+    kalemleriAc();
+    basligiAc();
+    puanHesapla();
+}
+
 void TFrmSiparisDetay::mnSatirSilClick()
 {
     const int r = odakSatiri();
     if (r < 0)
         return;
-    if (Onayla(QStringLiteral("Satır silinecek eminmisiniz..."))) {
-        const qint64 key = Deger::toInteger(kalemDegeri(r, "inckeyno"));
-        try {
-            SiparisDetay::satirSil(*m_ortam.conn, key, m_siparisNo, baslikMetni("cari_kodu"), baslikSayisi("genel_isk1o"),
-                                   baslikSayisi("genel_isk2o"), baslikSayisi("genel_isk3o"));
-        } catch (const TDbError &) {
-            // Reported by the error handling; the lines and totals are shown as they stand.
-        }
-        kalemleriAc();
-        basligiAc();
+    if (!Onayla(QStringLiteral("Satır silinecek eminmisiniz..."))) {
+        puanHesapla();
+        return;
     }
-    puanHesapla();
+    QString neden;
+    try {
+        neden = SiparisDetay::satirSil(*m_ortam.conn, satirKopyasi(r));
+    } catch (const std::exception &) {
+        // The lines and totals are shown as they stand, then the error goes to the handler.
+        yenidenAc();
+        throw;
+    }
+    yenidenAc();
+    if (!neden.isEmpty())
+        MesajGoster(neden, 1);
 }
 
 void TFrmSiparisDetay::satirCiftTiklandi()
@@ -562,18 +607,19 @@ void TFrmSiparisDetay::satirCiftTiklandi()
     s.koliAdedi = Deger::toFloat(kalemDegeri(r, "br1_payda"));
     s.miktar = Deger::toFloat(kalemDegeri(r, "miktar"));
     TfrmSepetStokGuncel d(s, this);
-    if (d.exec() == QDialog::Accepted) {
-        try {
-            SiparisDetay::miktarGuncelle(*m_ortam.conn, d.fIncKeyNo(), d.miktar(), m_siparisNo, baslikMetni("cari_kodu"),
-                                         baslikSayisi("genel_isk1o"), baslikSayisi("genel_isk2o"),
-                                         baslikSayisi("genel_isk3o"));
-        } catch (const TDbError &) {
-            MesajGoster(QStringLiteral("İşlem Tamamlanamadı.."), 2);
-        }
+    const SiparisDetay::TSatirKopyasi kopya = satirKopyasi(r);
+    QString neden;
+    try {
+        if (d.exec() == QDialog::Accepted)
+            neden = SiparisDetay::miktarGuncelle(*m_ortam.conn, kopya, d.miktar());
+        else
+            SiparisDetay::toplamlariTazele(*m_ortam.conn, kopya);
+    } catch (const TDbError &) {
+        neden = QStringLiteral("İşlem Tamamlanamadı..");
     }
-    kalemleriAc();
-    basligiAc();
-    puanHesapla();
+    yenidenAc();
+    if (!neden.isEmpty())
+        MesajGoster(neden, 2);
     if (r < m_kalemler.recordCount())
         grdSiparisDetay->selectRow(r);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "orders/SiparisDetay.h"
 #include "orders/SiparisDetayDurumu.h"
 #include "server/RecordSet.h"
 
@@ -93,6 +94,11 @@ private:
     double baslikSayisi(const char *alan) const;
     QString baslikMetni(const char *alan) const;
     void kapat();
+    // The order and one of its lines as shown, for a change that must find them unchanged.
+    SiparisDetay::TSatirKopyasi satirKopyasi(int satir) const;
+    // Header, lines, totals and grade read again (after a change, or a refusal because another
+    // user changed the order).
+    void yenidenAc();
 
     TSiparisOrtami m_ortam;
     qint64 m_siparisNo;

@@ -1,6 +1,9 @@
 #include "orders/TfrmSepetStokGuncel.h"
 
+#include "basket/SepeteEkle.h"
+#include "basket/TfrmSiparisEkle.h"
 #include "common/Pencere.h"
+#include "common/Yardimci.h"
 #include "server/Bicim.h"
 
 #include <QFormLayout>
@@ -8,10 +11,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <climits>
 #include <cmath>
 
 TfrmSepetStokGuncel::TfrmSepetStokGuncel(const TSatir &satir, QWidget *parent)
@@ -36,11 +37,9 @@ TfrmSepetStokGuncel::TfrmSepetStokGuncel(const TSatir &satir, QWidget *parent)
     for (QLineEdit *e : {edtBrutFiyat, edtStokBakiye, edtKoliAdedi})
         e->setAlignment(Qt::AlignRight);
 
-    edtMiktar = new QSpinBox(this);
+    edtMiktar = new TMiktarKutusu(this);
     edtMiktar->setObjectName(QStringLiteral("edtMiktar"));
-    edtMiktar->setRange(0, INT_MAX);
     edtMiktar->setValue(int(std::lround(satir.miktar)));
-    edtMiktar->setAlignment(Qt::AlignRight);
 
     auto *urun = new QGroupBox(QStringLiteral("Ürün Bilgileri"), this);
     auto *f = new QFormLayout(urun);
@@ -55,7 +54,7 @@ TfrmSepetStokGuncel::TfrmSepetStokGuncel(const TSatir &satir, QWidget *parent)
 
     btnGuncelle = PencereDugmesi(this, "btnGuncelle", QStringLiteral("Güncelle"), true);
     btnIptal = PencereDugmesi(this, "btnIptal", QStringLiteral("İptal"), false);
-    connect(btnGuncelle, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnGuncelle, &QPushButton::clicked, this, &TfrmSepetStokGuncel::btnGuncelleClick);
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *alt = new QHBoxLayout;
@@ -72,3 +71,15 @@ TfrmSepetStokGuncel::TfrmSepetStokGuncel(const TSatir &satir, QWidget *parent)
 }
 
 int TfrmSepetStokGuncel::miktar() const { return edtMiktar->value(); }
+
+void TfrmSepetStokGuncel::btnGuncelleClick()
+{
+    // The text as typed: "2,5", "-5" or 0 are refused, never turned into another quantity.
+    if (!edtMiktar->gecerli() || edtMiktar->value() <= 0) {
+        edtMiktar->setFocus();
+        edtMiktar->selectAll();
+        MesajGoster(ekleMetin::MiktarGecersiz, 1);
+        return;
+    }
+    accept();
+}

@@ -1,12 +1,13 @@
 #pragma once
+#include "basket/TfrmSiparisEkle.h" // TMiktarKutusu
 #include <QDialog>
 
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
-// "Stok Güncelleme": the new quantity of one order line (whole numbers). The caller runs the
-// update when the dialog ends with "Güncelle".
+// "Stok Güncelleme": the new quantity of one order line (a whole number above zero, read by the
+// add-to-basket dialog's rules; removing a line is "Satir Sil"). The caller runs the update when
+// the dialog ends with "Güncelle".
 class TfrmSepetStokGuncel : public QDialog
 {
     Q_OBJECT
@@ -23,9 +24,10 @@ public:
     int miktar() const;
 
     QLineEdit *edtStokKodu, *edtStokAdi, *edtBrutFiyat, *edtStokBakiye, *edtKoliAdedi;
-    QSpinBox *edtMiktar;
+    TMiktarKutusu *edtMiktar;
     QPushButton *btnGuncelle, *btnIptal;
 
 private:
     TSatir m_satir;
+    void btnGuncelleClick();
 };

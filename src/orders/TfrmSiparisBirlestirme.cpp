@@ -2,6 +2,7 @@
 
 #include "SiparisIrsaliye.h"
 #include "common/Etkilesim.h"
+#include "common/Pencere.h"
 #include "server/Bicim.h"
 #include "server/Connection.h"
 #include "server/DbError.h"
@@ -9,6 +10,7 @@
 #include "server/GridModel.h"
 #include "server/Query.h"
 #include "server/Saat.h"
+#include "server/Tutar.h"
 #include "session/TAyar.h"
 #include "session/TProgramUser.h"
 #include "session/TProperties.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +30,13 @@ const QString kSatirSeciniz = QStringLiteral("İrsaliye'ye çevirilecek satırla
 const QString kStokYok = QStringLiteral("Teslim edilecek stok bulunamadı......");
 const QString kSoru = QStringLiteral("Sipariş irsaliyeleştirilecek. Eminmisiniz");
 const QString kTamam = QStringLiteral("Sipariş hatasız bir şekilde irsaliyeye çevrildi...");
+
+// The quantity that will ship stands out from the quantities around it.
+TGridColumn kesilecek(TGridColumn c)
+{
+    c.background = [](const TRecordSet &, int) { return QColor(255, 244, 204); };
+    return c;
+}
 
 QVector<TGridColumn> kolonlar()
 {
@@ -45,7 +55,7 @@ QVector<TGridColumn> kolonlar()
             k("TESLIMMIK", "Teslim Miktar", 70),
             k("KALANMIK", "Kalan Miktar", 70),
             k("BAKIYE", "Stok Bakiye", 70),
-            k("KESILECEKMIK", "Kesilecek Miktar", 80),
+            kesilecek(k("KESILECEKMIK", "Kesilecek Miktar", 80)),
             k("STHAR_BF", "Brüt Fiyat", 80, true, ",0.00;-,0.00"),
             k("INCKEYNO", "Sıra", 50),
             k("STHAR_CARIKOD", "Tes.Cari Kodu", 90),
@@ -78,8 +88,16 @@ TfrmSiparisBirlestirme::TfrmSiparisBirlestirme(const TSiparisOrtami &ortam, QWid
     : TSiparisSatirPenceresi(ortam, parent)
 {
     setWindowTitle(QStringLiteral("Sipariş Birleştirme"));
-    resize(1100, 600);
+    resize(EkranaSigan(parent, QSize(1280, 640)));
     grdSiparisModel->setColumns(kolonlar());
+    // What will really ship is read without scrolling: the two dates move behind the quantities
+    // (on screen only; the columns keep their places for everything that reads them).
+    QHeaderView *baslik = grdSiparis->horizontalHeader();
+    for (const char *alan : {"STHAR_TARIH", "STHAR_TESTAR"}) {
+        const int v = grdSiparisModel->visibleColumnOf(QString::fromLatin1(alan));
+        if (v >= 0)
+            baslik->moveSection(baslik->visualIndex(v), baslik->visualIndex(grdSiparisModel->visibleColumnOf(QStringLiteral("STHAR_BF"))));
+    }
 
     auto *alt = new QHBoxLayout(m_altPanel);
     alt->setContentsMargins(0, 0, 0, 0);
@@ -170,12 +188,15 @@ void TfrmSiparisBirlestirme::listeYuklendi()
 
 void TfrmSiparisBirlestirme::secimDegisti()
 {
+    // What the waybill would carry: the quantity to ship (capped at stock) at the net price.
     const TRecordSet &l = liste();
-    const int net = l.fieldIndex(QStringLiteral("NETTUTAR"));
-    double toplam = 0;
-    if (net >= 0)
-        for (int r : seciliSatirlar())
-            toplam += l.cell(r, net).toDouble();
+    qint64 kurus = 0;
+    for (int r : seciliSatirlar()) {
+        const TIrsaliyeSatiri s = irsaliyeSatiri(l, r);
+        if (s.miktar > 0)
+            kurus += Tutar::kurusSayisi(s.miktar * s.netFiyat);
+    }
+    const double toplam = double(kurus) / 100;
     lblSonuc->setText(QStringLiteral("Seçilenlerin Tutarı : ") + Bicim::formatFloat(QStringLiteral("0.00"), toplam));
 }
 
@@ -212,84 +233,47 @@ void TfrmSiparisBirlestirme::irsaliyeOlustur()
     if (!e.sorgu(kSoru))
         return;
 
-    const TProperties &ayarlar = *m_ortam.ayarlar;
-    const QString irsaliyeNo = edtIrsaliyeNo->text();
-    const QString cariKodu = edtCariKodu->text();
-    const bool istekler = chkSiparisBakiyeIslem->isChecked();
+    TIrsaliye irs;
+    irs.belgeNo = edtIrsaliyeNo->text();
+    irs.cariKodu = edtCariKodu->text();
+    irs.tarih = dtIrsTarih->date();
+    irs.istekleriKapat = chkSiparisBakiyeIslem->isChecked();
+    if (!m_ekBilgi.isEmpty())
+        for (int i = 1; i <= 14; ++i)
+            irs.ekAciklamalar << m_ekBilgi.asString(QStringLiteral("ACIK%1").arg(i));
+    for (int r : secili) {
+        const TIrsaliyeSatiri s = irsaliyeSatiri(l, r);
+        if (s.miktar > 0)
+            irs.satirlar << s;
+    }
+    bool reddedildi = false;
     try {
         // The card of the customer typed last (ISKOSUL, PLASIYER_KODU).
-        if (m_kart.isEmpty() || m_kart.asString(QStringLiteral("CARI_KOD")).compare(cariKodu, Qt::CaseInsensitive) != 0)
+        if (m_kart.isEmpty() || m_kart.asString(QStringLiteral("CARI_KOD")).compare(irs.cariKodu, Qt::CaseInsensitive) != 0)
             cariKontrol();
-        TTransaction tx(*m_ortam.conn);
-        const int belge = m_erp->yeniBelge(TErpBelgeTuru::Irsaliye);
-        const QDateTime simdi = Saat::simdi();
-        m_erp->baslikYaz(belge, QStringLiteral("FATIRS_NO"), irsaliyeNo);
-        m_erp->baslikYaz(belge, QStringLiteral("CARI_KODU"), cariKodu);
-        for (const char *alan : {"TARIH", "FIYATTARIHI", "ODEMETARIHI"})
-            m_erp->baslikYaz(belge, QString::fromLatin1(alan), dtIrsTarih->date());
-        for (const char *alan : {"SIPARIS_TEST", "TESLIMTARIHI", "KOSULTARIHI"})
-            m_erp->baslikYaz(belge, QString::fromLatin1(alan), simdi);
-        m_erp->baslikYaz(belge, QStringLiteral("KOD1"), 0);
-        if (!m_ekBilgi.isEmpty())
-            for (int i = 1; i <= 14; ++i)
-                m_erp->baslikYaz(belge, QStringLiteral("ACIK%1").arg(i), m_ekBilgi.asString(QStringLiteral("ACIK%1").arg(i)));
-        const bool kosullu = m_kosulParametresi && !m_kart.isEmpty() && m_kart.asBool(QStringLiteral("ISKOSUL"));
-        if (kosullu)
-            m_erp->fiyatKosullari(belge, true);
-        else {
-            m_erp->fiyatKosullari(belge, false);
-            m_erp->baslikYaz(belge, QStringLiteral("PLA_KODU"),
-                             m_kart.isEmpty() ? QString() : m_kart.asString(QStringLiteral("PLASIYER_KODU")));
-        }
-        if (ayarlar.ProjeAktif)
-            m_erp->baslikYaz(belge, QStringLiteral("PROJE_KODU"), ayarlar.ProjeKodu);
-
-        static const char *const iskontolar[] = {"STHAR_SATISK1", "STHAR_SATISK2", "STRA_SATISK3",
-                                                 "STRA_SATISK4",  "STRA_SATISK5",  "STRA_SATISK6"};
-        for (int r : secili) {
-            const double miktar = hucre(r, "KESILECEKMIK").toDouble();
-            if (miktar <= 0)
-                continue;
-            const QString stok = hucre(r, "STOK_KODU").toString();
-            const int kalem = m_erp->yeniKalem(belge, stok);
-            m_erp->kalemYaz(belge, kalem, QStringLiteral("STHAR_GCMIK"), miktar);
-            m_erp->kalemYaz(belge, kalem, QStringLiteral("STHAR_BF"), hucre(r, "STHAR_BF").toDouble());
-            m_erp->kalemYaz(belge, kalem, QStringLiteral("SIPARIS_NO"), hucre(r, "FISNO").toString());
-            m_erp->kalemYaz(belge, kalem, QStringLiteral("SIPARIS_KALEM"), hucre(r, "STRA_SIPKONT").toInt());
-            try {
-                // The client's pending copy of the order; what it holds is no longer pending.
-                executeSql(*m_ortam.conn,
-                           QStringLiteral("delete from tb_siparis_temp where siparis_no=:siparis_no and stok_kodu=:stok_kodu"),
-                           {{"siparis_no", hucre(r, "ACIKLAMA").toString().trimmed().toLongLong()}, {"stok_kodu", stok}});
-            } catch (const TDbError &) {
-            }
-            for (int i = 0; i < 6; ++i)
-                m_erp->kalemYaz(belge, kalem, QStringLiteral("ISK%1").arg(i + 1), hucre(r, iskontolar[i]).toDouble());
-            m_erp->kalemYaz(belge, kalem, QStringLiteral("STHAR_NF"), hucre(r, "STHAR_NF").toDouble());
-            m_erp->kalemYaz(belge, kalem, QStringLiteral("DEPO_KODU"), hucre(r, "DEPO_KODU").toInt());
-            if (ayarlar.ProjeAktif)
-                m_erp->kalemYaz(belge, kalem, QStringLiteral("PROJE_KODU"), ayarlar.ProjeKodu);
-            if (istekler)
-                executeSql(*m_ortam.conn,
-                           QStringLiteral("UPDATE tb_siparisbakiyeislem\n   SET durum ='K'\n      ,kapatan_kullanici = "
-                                          ":kapatan_kullanici\n      ,kapatma_tarihi    = GETDATE()\n WHERE inc_key_no=:inc_key_no"),
-                           {{"kapatan_kullanici", m_ortam.user ? m_ortam.user->PlasiyerKodu : QString()},
-                            {"inc_key_no", hucre(r, "INC_KEY_NO").toLongLong()}});
-        }
-        m_erp->kaydet(belge);
-        tx.commit();
+        irs.kosullu = m_kosulParametresi && !m_kart.isEmpty() && m_kart.asBool(QStringLiteral("ISKOSUL"));
+        irs.plasiyerKodu = m_kart.isEmpty() ? QString() : m_kart.asString(QStringLiteral("PLASIYER_KODU"));
+        irsaliyeYaz(m_ortam, *m_erp, irs);
         e.mesaj(kTamam, 0);
         if (chkBasim->isChecked()) {
             try {
-                m_erp->yazdir(TErpBelgeTuru::Irsaliye, irsaliyeNo, cariKodu);
+                m_erp->yazdir(TErpBelgeTuru::Irsaliye, irs.belgeNo, irs.cariKodu);
             } catch (const TErpHatasi &h) {
                 e.mesaj(ErpMetin::metin(ErpMetin::IrsaliyeBasilamadi, h.mesaj()), 2);
             }
         }
+    } catch (const TIrsaliyeReddi &h) {
+        e.mesaj(h.mesaj, 2);
+        reddedildi = true;
     } catch (const TErpHatasi &h) {
         e.mesaj(ErpMetin::metin(ErpMetin::UyariMesaji, h.mesaj()), 2);
     } catch (const TDbError &h) {
         e.mesaj(ErpMetin::metin(ErpMetin::UyariMesaji, h.driverText().isEmpty() ? h.message() : h.driverText()), 2);
+    }
+    if (reddedildi) {
+        // The lines as they stand now, for the same customer and number: nothing was written.
+        stokGetir();
+        return;
     }
     sifirla();
 }

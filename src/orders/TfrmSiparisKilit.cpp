@@ -1,4 +1,5 @@
 #include "orders/TfrmSiparisKilit.h"
+#include "server/MetinSiniri.h"
 #include "orders/SiparisTakip.h"
 
 #include "common/Pencere.h"
@@ -32,13 +33,15 @@ TfrmSiparisKilit::TfrmSiparisKilit(TConnection &conn, qint64 siparisNo, const QS
     edtSifre = new QLineEdit(this);
     edtSifre->setObjectName(QStringLiteral("edtSifre"));
     edtSifre->setEchoMode(QLineEdit::Password);
-    mmSebep = new QPlainTextEdit(sebep.left(SebepUzunlugu), this);
+    mmSebep = new QPlainTextEdit(sinirliMetin(sebep, SebepUzunlugu), this);
     mmSebep->setObjectName(QStringLiteral("mmSebep"));
     mmSebep->setReadOnly(m_kilitli);
     connect(mmSebep, &QPlainTextEdit::textChanged, this, [this] {
+        // Cut on a character boundary; a pasted half of a pair shows as a mark.
         const QString t = mmSebep->toPlainText();
-        if (t.size() > SebepUzunlugu) {
-            mmSebep->setPlainText(t.left(SebepUzunlugu));
+        const QString sinirli = sinirliMetin(t, SebepUzunlugu);
+        if (sinirli != t) {
+            mmSebep->setPlainText(sinirli);
             mmSebep->moveCursor(QTextCursor::End);
         }
     });

@@ -54,8 +54,9 @@ protected:
     int bildirimSayisi() { return frm->findChildren<TfrmPopupMessage *>().size(); }
 };
 
-// The header's totals worked out line by line from the stored lines and the order's general
-// rates: gross, the discount down to the net after all discounts, VAT on that net.
+// The header's totals worked out line by line from the stored lines, as the dealer's basket
+// priced them: the list price through all seven rates and the extra discount, each line's gross,
+// net and VAT to the cent (the demo orders carry no general rates).
 struct TElHesabi
 {
     qint64 brut = 0, iskonto = 0, kdv = 0, genel = 0;
@@ -63,22 +64,20 @@ struct TElHesabi
 
 TElHesabi elHesabi(const TRecordSet &h, const TRecordSet &k)
 {
-    const double g = (1 - h.asFloat("genel_isk1o") / 100) * (1 - h.asFloat("genel_isk2o") / 100) *
-                     (1 - h.asFloat("genel_isk3o") / 100);
-    double brut = 0, net = 0, kdv = 0;
+    EXPECT_EQ(h.asFloat("genel_isk1o") + h.asFloat("genel_isk2o") + h.asFloat("genel_isk3o"), 0);
+    TElHesabi e;
+    qint64 net = 0;
     for (int r = 0; r < k.recordCount(); ++r) {
         auto f = [&](const char *a) { return k.cell(r, k.fieldIndex(a)).toDouble(); };
-        double zincir = g;
-        for (const char *i : {"isk1", "isk2", "isk3", "isk4", "isk5", "isk6"})
-            zincir *= 1 - f(i) / 100;
-        brut += f("brutfiyat") * f("miktar");
-        net += f("brutfiyat") * f("miktar") * zincir;
-        kdv += f("brutfiyat") * f("miktar") * zincir * f("kdv_orani") / 100;
+        double fiyat = f("brutfiyat");
+        for (const char *i : {"isk1", "isk2", "isk3", "isk4", "isk5", "isk6", "isk7", "cep_isk"})
+            fiyat *= 1 - f(i) / 100;
+        const qint64 satirNet = Tutar::kurusSayisi(fiyat * f("miktar"));
+        e.brut += Tutar::kurusSayisi(f("brutfiyat") * f("miktar"));
+        net += satirNet;
+        e.kdv += Tutar::kurusSayisi(double(satirNet) / 100 * f("kdv_orani") / 100);
     }
-    TElHesabi e;
-    e.brut = Tutar::kurusSayisi(brut);
-    e.iskonto = Tutar::kurusSayisi(brut - net);
-    e.kdv = Tutar::kurusSayisi(kdv);
+    e.iskonto = e.brut - net;
     e.genel = e.brut - e.iskonto + e.kdv;
     return e;
 }
@@ -252,6 +251,13 @@ TEST_F(SiparisMasasi, DealerOrderReachesTheOfficeAndIsWorkedThroughTheOrderWindo
     EXPECT_EQ(aktarilan.asString("entegre_no"), erpNo);
     EXPECT_EQ(aktarilan.asString("aktaran"), "OFIS");
     EXPECT_EQ(sorgu("SELECT COUNT(*) FROM TBLSIPATRA WHERE FISNO = :e", {{"e", erpNo}}).cell(0, 0).toInt(), satirSayisi);
+    // The ERP order's total is the order's, to the cent.
+    const TRecordSet erp = sorgu("SELECT BRUTTUTAR, SAT_ISKT, KDV, GENELTOPLAM FROM TBLSIPAMAS WHERE FATIRS_NO = :e", {{"e", erpNo}});
+    const TRecordSet sip = sorgu("SELECT brut_toplam, iskonto, kdv, genel_toplam FROM tb_siparis WHERE siparis_no = :n", {{"n", no}});
+    EXPECT_EQ(Tutar::kurusSayisi(erp.asFloat("GENELTOPLAM")), Tutar::kurusSayisi(sip.asFloat("genel_toplam")));
+    EXPECT_EQ(Tutar::kurusSayisi(erp.asFloat("SAT_ISKT")), Tutar::kurusSayisi(sip.asFloat("iskonto")));
+    EXPECT_EQ(Tutar::kurusSayisi(erp.asFloat("KDV")), Tutar::kurusSayisi(sip.asFloat("kdv")));
+    EXPECT_EQ(Tutar::kurusSayisi(erp.asFloat("BRUTTUTAR")), Tutar::kurusSayisi(sip.asFloat("brut_toplam")));
     EXPECT_EQ(onay.grdSiparisKontrolModel->recordSet().findFirst("siparis_no", no), -1);
 }
 

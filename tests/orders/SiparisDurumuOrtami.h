@@ -8,6 +8,8 @@
 #include "server/Erp.h"
 #include "server/Query.h"
 #include "server/RecordSet.h"
+#include "session/TProgramUser.h"
+#include "session/TProperties.h"
 
 #include <QVariantHash>
 #include <ostream>
@@ -48,4 +50,15 @@ inline void siparisDurumuDoldur(TConnection &conn, qint64 siparisNo, TSiparisDet
 inline TErpGiris demoErpGirisi(TConnection &conn)
 {
     return TErpGiris{openQuery(conn, "SELECT vtsunucu_dbase FROM TB_AYARLAR").cell(0, 0).toString(), "OFIS", "1234", 0};
+}
+
+// The office user of the desk tests and his settings: the demo's ERP company, warehouse 1, no
+// waybill question after a transfer.
+inline void ofisHazirla(TConnection &conn, TProperties &ayarlar, TProgramUser &ofis)
+{
+    ayarlar.AktarimSirketi = demoErpGirisi(conn).sirket;
+    ayarlar.DepoKodu = 1;
+    ayarlar.IsIrsaliye = false;
+    ofis.KullaniciKodu = ofis.PlasiyerKodu = ofis.TicarisetUser = QStringLiteral("OFIS");
+    ofis.TicarisetPassword = QStringLiteral("1234");
 }

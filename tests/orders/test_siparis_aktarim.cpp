@@ -153,6 +153,7 @@ TEST_F(SiparisAktarim, ChecksComeInOrderAndStopTheTransfer)
 TEST_F(SiparisAktarim, HeaderMapping)
 {
     const QString not280 = QString(100, 'a') + QString(100, 'b') + QString(80, 'c');
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
     struct Durum
     {
         const char *ad;
@@ -167,6 +168,9 @@ TEST_F(SiparisAktarim, HeaderMapping)
         {"50 character note, representative", QString(50, 'x'), "E", true, true, true, false, QString(50, 'x'), "", "",
          "P07", "NAKLİYE YAZILACAK", "E", "PRJ1", "KART"},
         {"chosen representative", "", "H", false, false, false, true, "", "", "", "CARI", "", "", "", "SECILEN"},
+        // A character of two units at the cut goes whole into the next field.
+        {"emoji at unit 100", QString(99, 'a') + emoji + "b", "H", false, false, false, false, QString(99, 'a'),
+         emoji + "b", "", "CARI", "", "", "", "KART"},
     };
     for (const Durum &c : durumlar) {
         SCOPED_TRACE(c.ad);
@@ -218,8 +222,8 @@ TEST_F(SiparisAktarim, HeaderMapping)
     }
 }
 
-// Lines: the "_K" cut, quantities and rates from the order, prices from the ERP's computed line
-// (the condition-aware one when conditions apply), the list price times the customer multiplier.
+// Lines: the "_K" cut, quantities, rates and prices from the order as it stands (the sixth rate
+// carrying the rest of the chain), the condition fields from the ERP's condition-aware line.
 TEST_F(SiparisAktarim, LineMappingWithAndWithoutConditions)
 {
     struct Durum
@@ -232,6 +236,13 @@ TEST_F(SiparisAktarim, LineMappingWithAndWithoutConditions)
         {"branch without conditions", false, true, false},
         {"customer without condition", true, false, false},
     };
+    // The lines as the order holds them: a "_K" code, a note, a third, seventh and extra discount.
+    executeSql(*db, "UPDATE tb_siparisdetay SET stok_kodu = 'ABC_K12' WHERE siparis_no = :N AND SIRA = 1", {{"N", Bekleyen}});
+    executeSql(*db,
+               "UPDATE tb_siparisdetay SET sp_not = 'Mavi olsun', isk3 = 2.5, isk6 = 1, isk7 = 3, cep_isk = 5 "
+               "WHERE siparis_no = :N AND SIRA = 2",
+               {{"N", Bekleyen}});
+    const TRecordSet satirlar = openQuery(*db, "SELECT * FROM tb_siparisdetay WHERE siparis_no = :N ORDER BY SIRA", {{"N", Bekleyen}});
     for (const Durum &c : durumlar) {
         SCOPED_TRACE(c.ad);
         executeSql(*db, "UPDATE tb_siparis SET onaylanmis = 'H' WHERE siparis_no = :N", {{"N", Bekleyen}});
@@ -239,9 +250,6 @@ TEST_F(SiparisAktarim, LineMappingWithAndWithoutConditions)
         durum.KosuluygulamasiVarMi = c.parametre;
         durum.baslik["ISKOSUL"] = c.kartKosullu;
         durum.baslik["CARICARPAN"] = 1.5;
-        durum.kalemler[0]["STOK_KODU"] = "ABC_K12";
-        durum.kalemler[1]["SP_NOT"] = "Mavi olsun";
-        durum.kalemler[1]["ISK3"] = 2.5;
         auto &betik = c.kosullu ? kayit->kosulluHesaplananlar : kayit->hesaplananlar;
         for (int i = 0; i < 3; ++i)
             betik[i] = TErpAlanlar{{"STHAR_NF", 10.0 + i}, {"LISTE_FIAT", 100.0 + i}, {"KOSULKODU", "K1"}, {"KOSUL_ISK", 7.0}};
@@ -251,29 +259,38 @@ TEST_F(SiparisAktarim, LineMappingWithAndWithoutConditions)
         ASSERT_EQ(kayit->belgeler.size(), 1);
         const TKayitliErp::Belge &b = kayit->belgeler[0];
         EXPECT_EQ(b.kosullarUygulandi, c.kosullu);
+        // The ERP's computed line is asked for only for the condition it met.
         const auto hesap = kayit->cagrilari(TErpIslem::HesaplanmisKalem);
-        ASSERT_EQ(hesap.size(), 3);
+        ASSERT_EQ(hesap.size(), c.kosullu ? 3 : 0);
         ASSERT_EQ(b.kalemler.size(), 3);
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE(i);
-            const QVariantHash &s = durum.kalemler[i];
             const TErpAlanlar &k = b.kalemler[i];
-            EXPECT_EQ(hesap[i].degerler, (QVariantList{0, i, c.kosullu}));
-            EXPECT_EQ(k.value("STOK_KODU").toString(), i == 0 ? QString("ABC") : s.value("STOK_KODU").toString());
-            EXPECT_EQ(k.value("STHAR_GCMIK").toDouble(), s.value("MIKTAR").toDouble());
+            auto sayi = [&](const char *alan) { return satirlar.cell(i, satirlar.fieldIndex(alan)).toDouble(); };
+            if (c.kosullu)
+                EXPECT_EQ(hesap[i].degerler, (QVariantList{0, i, true}));
+            EXPECT_EQ(k.value("STOK_KODU").toString(),
+                      i == 0 ? QString("ABC") : satirlar.cell(i, satirlar.fieldIndex("stok_kodu")).toString());
+            EXPECT_EQ(k.value("STHAR_GCMIK").toDouble(), sayi("miktar"));
             EXPECT_EQ(k.value("DEPO_KODU").toInt(), 3);
-            EXPECT_EQ(k.value("STHAR_NF").toDouble(), 10.0 + i);
-            EXPECT_EQ(k.value("STHAR_DOVFIAT").toDouble(), 10.0 + i);
-            EXPECT_DOUBLE_EQ(k.value("LISTE_FIAT").toDouble(), (100.0 + i) * 1.5);
-            EXPECT_EQ(k.value("STHAR_KDV").toDouble(), s.value("KDV_ORANI").toDouble());
-            for (int r = 1; r <= 6; ++r)
-                EXPECT_EQ(k.value(QStringLiteral("ISK%1").arg(r)).toDouble(), s.value(QStringLiteral("ISK%1").arg(r)).toDouble());
-            EXPECT_EQ(k.value("STHAR_BF").toDouble(), s.value("BRUTFIYAT").toDouble());
-            EXPECT_EQ(k.value("ACIKLAMA").toString(), s.value("SP_NOT").toString());
+            // The order's own net price, and the list price without a second multiplier.
+            EXPECT_EQ(k.value("STHAR_NF").toDouble(), sayi("netfiyat"));
+            EXPECT_EQ(k.value("STHAR_DOVFIAT").toDouble(), sayi("netfiyat"));
+            EXPECT_EQ(k.value("LISTE_FIAT").toDouble(), sayi("brutfiyat"));
+            EXPECT_EQ(k.value("STHAR_KDV").toDouble(), sayi("kdv_orani"));
+            for (int r = 1; r <= 5; ++r)
+                EXPECT_EQ(k.value(QStringLiteral("ISK%1").arg(r)).toDouble(), sayi(QStringLiteral("isk%1").arg(r).toLatin1()));
+            // The sixth rate carries the sixth, the seventh and the extra discount.
+            const double kalan = (1 - sayi("isk6") / 100) * (1 - sayi("isk7") / 100) * (1 - sayi("cep_isk") / 100);
+            EXPECT_NEAR(k.value("ISK6").toDouble(), (1 - kalan) * 100, 1e-9);
+            EXPECT_EQ(k.value("STHAR_BF").toDouble(), sayi("brutfiyat"));
+            EXPECT_EQ(k.value("ACIKLAMA").toString(), satirlar.cell(i, satirlar.fieldIndex("sp_not")).toString());
             EXPECT_EQ(k.contains("KOSULKODU"), c.kosullu);
             EXPECT_EQ(k.value("KOSUL_ISK").toDouble(), c.kosullu ? 7.0 : 0.0);
             EXPECT_FALSE(k.contains("PROJE_KODU"));
         }
+        // Second line: 3 % seventh and 5 % extra on top of a 1 % sixth.
+        EXPECT_NEAR(b.kalemler[1].value("ISK6").toDouble(), 100 * (1 - 0.99 * 0.97 * 0.95), 1e-9);
     }
 }
 
@@ -291,6 +308,9 @@ TEST_F(SiparisAktarim, AFailingErpOperationLeavesTheOrderWaiting)
     for (const auto &[islem, kacinci] : adimlar) {
         SCOPED_TRACE(qPrintable(QStringLiteral("%1 #%2").arg(erpIslemAdi(islem)).arg(kacinci)));
         auto kayit = kayitliDurum();
+        // With conditions, so the condition-aware line is asked for too.
+        durum.KosuluygulamasiVarMi = true;
+        durum.baslik["ISKOSUL"] = true;
         kayitliErp->hataVer(islem, "Cari kilitli", kacinci);
         etkilesim.kayitlar.clear();
         etkilesim.cevapla({true});

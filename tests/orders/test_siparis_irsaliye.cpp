@@ -10,6 +10,7 @@
 #include "orders/TfrmSiparisKapatma.h"
 #include "server/KayitliErp.h"
 #include "server/Bicim.h"
+#include "server/Tutar.h"
 #include "server/GridModel.h"
 #include "session/TAyar.h"
 #include "session/TProgramUser.h"
@@ -124,7 +125,12 @@ TEST_F(SiparisIrsaliye, PartialThenFullShipmentAgainstTheOrderLines)
     f.irsaliyeOlustur();
     EXPECT_EQ(etkilesim.mesajlar(), QStringList{"İrsaliye'ye çevirilecek satırları seçmelisiniz..."});
     f.satirlariSec({r1, r0});
-    const double secilen = hucre(f, r1, "NETTUTAR").toDouble() + hucre(f, r0, "NETTUTAR").toDouble();
+    // The total is what will ship: the capped quantity of r1 (3 of 4 open), not its open amount.
+    auto gidecek = [&](int r) {
+        return Tutar::kurus(hucre(f, r, "KESILECEKMIK").toDouble() * hucre(f, r, "STHAR_NF").toDouble());
+    };
+    const double secilen = gidecek(r1) + gidecek(r0);
+    EXPECT_LT(secilen, hucre(f, r1, "NETTUTAR").toDouble() + hucre(f, r0, "NETTUTAR").toDouble());
     EXPECT_EQ(f.lblSonuc->text(), "Seçilenlerin Tutarı : " + Bicim::formatFloat("0.00", secilen));
     etkilesim.kayitlar.clear();
     etkilesim.cevapla({true});

@@ -179,10 +179,11 @@ TEST(SiparisSevkYolu, CloseAllRequests)
     TAyar ayar;
     TProgramUser ofis;
     ofis.PlasiyerKodu = "OFIS";
+    int stok = 0;
     for (const char *islem : {"SEVK", "IPTAL", "SEVK"})
-        executeSql(*db, "INSERT INTO tb_siparisbakiyeislem (cari_kod, stok_kodu, siparis_no, kalan_miktar, islem, durum) "
-                        "VALUES ('C', 'S', 'N', 1, :I, 'A')",
-                   {{"I", islem}});
+        executeSql(*db, "INSERT INTO tb_siparisbakiyeislem (cari_kod, stok_kodu, siparis_no, kalan_miktar, islem, durum, "
+                        "kapatan_kullanici) VALUES ('C', :S, 'N', 1, :I, 'A', '')",
+                   {{"I", islem}, {"S", QStringLiteral("S%1").arg(++stok)}});
     TSiparisBakiyeIslemSayfasi sayfa;
     sayfa.kur(TSiparisOrtami{db.get(), &ofis, &ayarlar, &ayar});
     sayfa.yenile();
