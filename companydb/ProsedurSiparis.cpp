@@ -77,7 +77,7 @@ void siparisProsedurleriniKaydet(TEmbeddedProcedures &p)
             c,
             QStringLiteral(
                 "SELECT inckeyno, SIRA, stok_kodu, stok_adi, sp_not, marka, RAF_KODU, brutfiyat, miktar, "
-                "genel_isk1, genel_isk2, genel_isk3, isk1, isk2, isk3, isk4, isk5, isk6, netfiyat, "
+                "genel_isk1, genel_isk2, genel_isk3, isk1, isk2, isk3, isk4, isk5, isk6, isk7, cep_isk, netfiyat, "
                 "af_Kurus(netfiyat * miktar) AS nettoplam, stok_bakiye, br1_payda, KDV_ORANI, "
                 "af_Kurus(brutfiyat * miktar) AS tutar, af_Kurus(af_Kurus(netfiyat * miktar) * genel) AS "
                 "iskonto_yapilmis_tutar, af_Kurus(af_Kurus(af_Kurus(netfiyat * miktar) * genel) * KDV_ORANI / 100.0) AS "
@@ -85,7 +85,7 @@ void siparisProsedurleriniKaydet(TEmbeddedProcedures &p)
                 "FROM (SELECT D.inckeyno, D.SIRA, D.stok_kodu, IFNULL(S.STOK_ADI, '') AS stok_adi, D.sp_not, "
                 "IFNULL(S.MARKA, '') AS marka, IFNULL(S.RAF_KODU, '') AS RAF_KODU, D.brutfiyat, D.miktar, "
                 "H.genel_isk1o AS genel_isk1, H.genel_isk2o AS genel_isk2, H.genel_isk3o AS genel_isk3, "
-                "D.isk1, D.isk2, D.isk3, D.isk4, D.isk5, D.isk6, D.netfiyat, IFNULL(S.STOK_BAKIYE, 0) AS stok_bakiye, "
+                "D.isk1, D.isk2, D.isk3, D.isk4, D.isk5, D.isk6, D.isk7, D.cep_isk, D.netfiyat, IFNULL(S.STOK_BAKIYE, 0) AS stok_bakiye, "
                 "IFNULL(S.BR1_PAYDA, 1) AS br1_payda, D.kdv_orani AS KDV_ORANI, "
                 "(1 - H.genel_isk1o / 100.0) * (1 - H.genel_isk2o / 100.0) * (1 - H.genel_isk3o / 100.0) AS genel "
                 "FROM tb_siparisdetay D JOIN tb_siparis H ON H.siparis_no = D.siparis_no "

@@ -200,6 +200,9 @@ TFrmSiparisDetay::TFrmSiparisDetay(const TSiparisOrtami &ortam, qint64 siparisNo
         kolon("isk4", QStringLiteral("İsk4 %"), 50, OranBicimi),
         kolon("isk5", QStringLiteral("İsk5 %"), 50, OranBicimi),
         kolon("isk6", QStringLiteral("İsk6 %"), 50, OranBicimi),
+        // The rest of the chain the net price carries; empty where the lines do not give them.
+        kolon("isk7", QStringLiteral("İsk7 %"), 50, OranBicimi),
+        kolon("cep_isk", QStringLiteral("Cep %"), 50, OranBicimi),
         kolon("netfiyat", QStringLiteral("Net Fiyat"), 90, QStringLiteral(",0.000;-,0.000")),
         kolon("nettoplam", QStringLiteral("Net Toplam"), 100, TutarBicimi),
         kolon("stok_bakiye", QStringLiteral("Stok Bakiye"), 80, QStringLiteral("0.##")),
