@@ -82,39 +82,59 @@ const QString SatirDegerleriSql = QStringLiteral(
 
 } // namespace
 
-void sepetSatiriEkle(TConnection &conn, const TSepetSatiri &s)
+TSepetSonucu sepetSatiriEkle(TConnection &conn, const TSepetSatiri &s, TMevcutSatir mevcut)
 {
-    // The row of the item, if there is one, takes the values; otherwise a new row, guarded
-    // again inside the statement. The unique index on (cari_kodu, stok_kodu) stops a second
-    // terminal's insert that slipped in between: then its row is updated instead.
-    const QString guncelle = QStringLiteral("update tb_sepet set\n") + SatirDegerleriSql +
-                             QStringLiteral("\nwhere cari_kodu=:cari_kodu and stok_kodu=:stok_kodu");
+    // A new row only where the customer has none for the item, guarded inside the statement;
+    // the unique index on (cari_kodu, stok_kodu) stops a second terminal's insert that slipped in
+    // between, and then the existing row is treated as the caller chose.
     const QString ekle = QStringLiteral(
         "insert into tb_sepet\n"
-        "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not)\n"
-        "select :cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not\n"
+        "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,sp_onay)\n"
+        "select :cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,1\n"
         "where not exists (select 1 from tb_sepet where cari_kodu=:cari_kodu and stok_kodu=:stok_kodu)");
-    auto calistir = [&](const QString &sql) {
+    const QString degistir = QStringLiteral("update tb_sepet set\n") + SatirDegerleriSql +
+                             QStringLiteral("\nwhere cari_kodu=:cari_kodu and stok_kodu=:stok_kodu");
+    const QString topla = QStringLiteral("update tb_sepet set miktar=miktar+:miktar\n"
+                                         "where cari_kodu=:cari_kodu and stok_kodu=:stok_kodu");
+    auto calistir = [&](const QString &sql, bool hepsi) {
         TQuery q(conn);
         q.setSql(sql);
         q.setParam(QStringLiteral("cari_kodu"), s.cariKodu);
         q.setParam(QStringLiteral("stok_kodu"), s.stokKodu);
-        satirDegerleri(q, s);
+        if (hepsi)
+            satirDegerleri(q, s);
+        else
+            q.setParam(QStringLiteral("miktar"), s.miktar);
         return q.execute();
     };
     auto dene = [&] {
         TTransaction t(conn);
-        if (calistir(guncelle) == 0)
-            calistir(ekle);
+        TSepetSonucu sonuc = TSepetSonucu::Eklendi;
+        if (calistir(ekle, true) == 0) {
+            switch (mevcut) {
+            case TMevcutSatir::Topla:
+                calistir(topla, false);
+                sonuc = TSepetSonucu::Toplandi;
+                break;
+            case TMevcutSatir::Koru:
+                sonuc = TSepetSonucu::Korundu;
+                break;
+            case TMevcutSatir::Degistir:
+                calistir(degistir, true);
+                sonuc = TSepetSonucu::Degistirildi;
+                break;
+            }
+        }
         t.commit();
+        return sonuc;
     };
     try {
-        dene();
+        return dene();
     } catch (const TDbError &) {
         if (conn.inTransaction())
             throw;
-        // Another terminal's insert won the race for the key: ours becomes the update.
-        dene();
+        // Another terminal's insert won the race for the key: now the row exists.
+        return dene();
     }
 }
 

@@ -26,6 +26,9 @@ inline const QString Sepet = QStringLiteral("sepet");
 inline const QString MiktarGecersiz =
     QStringLiteral("Miktar sıfırdan büyük bir tam sayı olmalıdır (örneğin 5 ya da 1.000). Ondalık, eksi ya da üslü sayı "
                    "girilemez.");
+inline const QString SatirEklenmis =
+    QStringLiteral("Bu ürün bu arada başka bir ekranda sepete eklenmiş; sepetteki satır değiştirilmedi. Sepet yeniden "
+                   "yüklenecek, miktarı oradan güncelleyebilirsiniz.");
 inline const QString SatirDegisti =
     QStringLiteral("Bu ürünün sepet satırı başka bir ekranda siparişe gönderilmiş ya da silinmiş; değişiklik kaydedilmedi. "
                    "Sepet yeniden yüklenecek.");
@@ -62,10 +65,27 @@ TSepetSatiri sepetSatiri(const TProgramUser &user, const QString &stokKodu, doub
 // The note of a basket row holds this many characters.
 constexpr int SatirNotUzunlugu = 35;
 
-// The basket's insert statement; the watch list writes through it as well. A customer has at
-// most one row per item: when the item is already in the basket (another terminal may have
-// added it a moment ago) that row takes the new values instead. One transaction; plain T-SQL.
-void sepetSatiriEkle(TConnection &conn, const TSepetSatiri &satir);
+// What to do with the basket row an item already has: the user's choice, never a silent one.
+enum class TMevcutSatir
+{
+    Topla,    // add the quantities; the row keeps its note, extra discount and writer
+    Koru,     // leave the row as it is
+    Degistir, // the new values replace the row's
+};
+// What the insert road did.
+enum class TSepetSonucu
+{
+    Eklendi,      // a new row
+    Toplandi,     // the quantity went onto the existing row
+    Korundu,      // the existing row was left as it was
+    Degistirildi, // the existing row took the new values
+};
+
+// The basket's one insert road; the watch list, the equivalents and the add-to-basket dialog
+// write through it. A customer has at most one row per item: when the item is already in the
+// basket (another terminal may have added it a moment ago) `mevcut` says what happens to that
+// row, and the answer tells the caller, who tells the user. One transaction; plain T-SQL.
+TSepetSonucu sepetSatiriEkle(TConnection &conn, const TSepetSatiri &satir, TMevcutSatir mevcut);
 // The basket's update statement for the row with this inckeyno (the customer and stock stay).
 // False when no row was hit: the row went into an order or was deleted meanwhile.
 bool sepetSatiriGuncelle(TConnection &conn, int inckeyno, const TSepetSatiri &satir);

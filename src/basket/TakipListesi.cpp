@@ -4,6 +4,8 @@
 #include "basket/SepeteEkle.h"
 #include "basket/TfrmTakipListesi.h"
 #include "basket/TfrmTakipListesiEkle.h"
+#include "common/Etkilesim.h"
+#include "server/Bicim.h"
 #include "server/Connection.h"
 #include "server/Query.h"
 
@@ -55,12 +57,34 @@ int TakipListesi::sepeteAktar(TConnection &conn, const TProgramUser &user, const
         const qint64 onay = satir < onaylar.size() ? onaylar[satir] : r.asInteger(QStringLiteral("onay"));
         if (onay != 1)
             continue;
-        sepetSatiriEkle(conn, sepetSatiri(user, r.asString(QStringLiteral("stok_kodu")),
-                                          r.asFloat(QStringLiteral("miktar"))));
+        const QString stok = r.asString(QStringLiteral("stok_kodu"));
+        const double miktar = r.asFloat(QStringLiteral("miktar"));
+        // An item already in the basket is never changed without the user's word.
+        TMevcutSatir secim = TMevcutSatir::Koru;
+        const TSepetKaydi mevcut = sepetKaydiBul(conn, user.CariKodu, stok);
+        if (mevcut.bulundu)
+            secim = mevcutSatirSecimi(stok, mevcut.miktar, miktar);
+        if (sepetSatiriEkle(conn, sepetSatiri(user, stok, miktar), secim) == TSepetSonucu::Korundu)
+            continue; // the watch row stays: the item did not go into the basket from here
         sil(conn, r.asInteger(QStringLiteral("inckeyno")));
         ++aktarilan;
     }
     return aktarilan;
+}
+
+TMevcutSatir TakipListesi::mevcutSatirSecimi(const QString &stokKodu, double sepette, double gelen)
+{
+    TEtkilesim &e = TEtkilesim::aktif();
+    const QString sepetteMetin = Bicim::formatFloat(QString(), sepette);
+    const QString gelenMetin = Bicim::formatFloat(QString(), gelen);
+    if (e.sorgu(QStringLiteral("%1 sepette %2 adet olarak var. Takip listesindeki %3 adet sepettekine eklensin mi?")
+                    .arg(stokKodu, sepetteMetin, gelenMetin)))
+        return TMevcutSatir::Topla;
+    if (e.sorgu(QStringLiteral("Sepetteki %1 satırı takip listesindeki miktarla (%2 adet) değiştirilsin mi?\n"
+                               "Hayır derseniz sepetteki satır olduğu gibi kalır, ürün takip listesinde kalır.")
+                    .arg(stokKodu, gelenMetin)))
+        return TMevcutSatir::Degistir;
+    return TMevcutSatir::Koru;
 }
 
 bool takipListesineEkle(TConnection &conn, const TProgramUser &user, const QString &stokKodu,

@@ -1,4 +1,5 @@
 #pragma once
+#include "basket/SepeteEkle.h"
 #include "server/RecordSet.h"
 
 #include <QString>
@@ -41,10 +42,14 @@ void sil(TConnection &conn, qint64 inckeyno);
 // Every customer's list (ap_TakipListesiTum).
 TRecordSet tumu(TConnection &conn);
 // Moves the rows whose `onay` is 1 (rows of `gelenler`; `onaylar` overrides the column when it has
-// a value per row) into the basket with the basket's insert statement and deletes their watch
-// rows. Returns how many moved.
+// a value per row) into the basket with the basket's insert road and deletes their watch rows.
+// An item already in the basket is the user's choice (mevcutSatirSecimi): its quantity added,
+// the row replaced, or the row kept (then the watch row stays too). Returns how many moved.
 int sepeteAktar(TConnection &conn, const TProgramUser &user, const TRecordSet &satirlar,
                 const QVector<int> &onaylar = {});
+// Asks what happens to the basket row an item already has: add the quantities, else replace the
+// row, else keep it.
+TMevcutSatir mevcutSatirSecimi(const QString &stokKodu, double sepette, double gelen);
 } // namespace TakipListesi
 
 // "Takip Listesine Ekle" of the search results: asks the quantity and writes the watch row.

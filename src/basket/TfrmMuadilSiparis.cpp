@@ -249,8 +249,13 @@ bool TfrmMuadilSiparis::ekle(int satir)
         case Sonuc::Tamam:
             break;
         }
-        // The basket's one insert road: one row per item and customer.
-        sepetSatiriEkle(m_conn, sepetSatiri(m_user, kod, double(qint64(adet)), 0, spNot));
+        // The basket's one insert road: one row per item and customer; a row another terminal
+        // added meanwhile is left as it is.
+        if (sepetSatiriEkle(m_conn, sepetSatiri(m_user, kod, double(qint64(adet)), 0, spNot), TMevcutSatir::Koru) ==
+            TSepetSonucu::Korundu) {
+            MesajGoster(MuadilKurallari::SepetteMesaji, 1);
+            return false;
+        }
     } catch (const std::exception &e) {
         HataYonetimi::bildir(e);
         return false;

@@ -375,7 +375,13 @@ void TfrmSiparisEkle::btnSepeteEkleClick()
     m_satir = sepetSatiri(user, edtStokKodu->text(), miktar, iskonto, sinirliMetin(edtNot->text(), SatirNotUzunlugu));
     // A failing statement leaves the dialog open; the error goes on to the application's handler.
     if (yeni) {
-        sepetSatiriEkle(*m_b.conn, m_satir);
+        // Another terminal may have put the item in meanwhile: its row is not overwritten.
+        if (sepetSatiriEkle(*m_b.conn, m_satir, TMevcutSatir::Koru) == TSepetSonucu::Korundu) {
+            m_satirYok = true;
+            MesajGoster(ekleMetin::SatirEklenmis, 1);
+            reject();
+            return;
+        }
     } else if (!sepetSatiriGuncelle(*m_b.conn, stok.KayitNumarasi, m_satir)) {
         // The row went into another terminal's order or was deleted there: nothing was saved.
         // The caller reloads the basket.

@@ -610,7 +610,7 @@ TEST_F(SepeteEkleTest, FiyatSatiriOlmayanUrunOncekininFiyatlariniGostermez)
 
 // Two terminals on one basket: the quantity change of a row the other terminal has just sent
 // or deleted hits nothing and says so; an add of an item the other terminal has just added
-// changes that row instead of making a second one.
+// leaves that row as it is and says so.
 TEST_F(SepeteEkleTest, IkiEkranAyniSepetteCakisinca)
 {
     const qint64 key = o.sepeteKoy(kod, 3);
@@ -643,16 +643,31 @@ TEST_F(SepeteEkleTest, IkiEkranAyniSepetteCakisinca)
         o.sepeteKoy(kod, 4, 1, &diger);
         frm.numMiktar->setValue(6);
         frm.btnSepeteEkleClick();
-        EXPECT_TRUE(frm.yazildi());
+        // His row is not overwritten: the dialog says so and the basket is read again.
+        EXPECT_FALSE(frm.yazildi());
+        EXPECT_TRUE(frm.satirBulunamadi());
+        EXPECT_EQ(e.mesajlar(), QStringList{ekleMetin::SatirEklenmis});
         const TRecordSet r = satirlar();
         ASSERT_EQ(r.recordCount(), 1);
-        EXPECT_DOUBLE_EQ(r.asFloat("miktar"), 6);
-        EXPECT_EQ(r.asString("plasiyermi"), "H");
+        EXPECT_DOUBLE_EQ(r.asFloat("miktar"), 4);
+        EXPECT_EQ(r.asString("plasiyermi"), "E");
     }
-    // The watch list's move takes the same road.
-    sepetSatiriEkle(o.db(), sepetSatiri(o.kullanici, kod, 2));
-    EXPECT_EQ(satirlar().recordCount(), 1);
-    EXPECT_DOUBLE_EQ(satirlar().asFloat("miktar"), 2);
+    // Every road takes the one insert road and says what it did with an existing row.
+    const struct
+    {
+        TMevcutSatir secim;
+        TSepetSonucu sonuc;
+        double miktar;
+        const char *plasiyermi;
+    } yollar[] = {{TMevcutSatir::Koru, TSepetSonucu::Korundu, 4, "E"},
+                  {TMevcutSatir::Topla, TSepetSonucu::Toplandi, 6, "E"},
+                  {TMevcutSatir::Degistir, TSepetSonucu::Degistirildi, 2, "H"}};
+    for (const auto &y : yollar) {
+        EXPECT_EQ(sepetSatiriEkle(o.db(), sepetSatiri(o.kullanici, kod, 2), y.secim), y.sonuc);
+        EXPECT_EQ(satirlar().recordCount(), 1);
+        EXPECT_DOUBLE_EQ(satirlar().asFloat("miktar"), y.miktar);
+        EXPECT_EQ(satirlar().asString("plasiyermi"), y.plasiyermi);
+    }
     // And the database itself refuses a second row, whoever writes it.
     EXPECT_THROW(executeSql(o.db(), "INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar) VALUES (:c, :s, 1)",
                             {{"c", o.kullanici.CariKodu.toLower()}, {"s", kod}}),

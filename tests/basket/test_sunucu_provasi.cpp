@@ -143,7 +143,7 @@ TEST_F(SunucuProvasi, DealerRoadRunsOnStrictTables)
 
     // Add to basket, change the row, move a watch-list row into the basket.
     const QStringList stok = o.stokKodlari(3);
-    sepetSatiriEkle(o.db(), sepetSatiri(o.kullanici, stok[0], 2));
+    sepetSatiriEkle(o.db(), sepetSatiri(o.kullanici, stok[0], 2), TMevcutSatir::Degistir);
     const TSepetKaydi kayitli = sepetKaydiBul(o.db(), o.kullanici.CariKodu, stok[0]);
     ASSERT_TRUE(kayitli.bulundu);
     sepetSatiriGuncelle(o.db(), kayitli.inckeyno, sepetSatiri(o.kullanici, stok[0], 3));

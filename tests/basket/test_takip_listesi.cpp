@@ -127,6 +127,50 @@ TEST_F(Takip, IkiSatirTasinirUcuncuIzlenmeyeDevamEder)
     Q_UNUSED(c);
 }
 
+// A watched item already in the basket: its row (the representative's note, extra discount and
+// ownership) changes only as the user chooses, and a kept row keeps the item on the watch list.
+TEST_F(Takip, SepetteOlanUrunKullanicininSecimiyleTasinir)
+{
+    const struct
+    {
+        const char *ad;
+        QList<bool> cevaplar;
+        double miktar;
+        const char *not_;
+        double cep;
+        bool izlenmeyeDevam;
+    } durumlar[] = {
+        {"add", {true}, 9, "Kampanyadan", 2.5, false},
+        {"replace", {false, true}, 8, "", 0, false},
+        {"keep", {false, false}, 1, "Kampanyadan", 2.5, true},
+    };
+    for (const auto &d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        executeSql(o.db(), "DELETE FROM tb_sepet");
+        executeSql(o.db(), "DELETE FROM tb_stoktakiplistesi");
+        const qint64 izlenen = izle("1VAR", 8, 0);
+        const QString stok = openQuery(o.db(), "SELECT stok_kodu FROM tb_stoktakiplistesi WHERE INCKEYNO = :K", {{"K", izlenen}})
+                                 .cell(0, 0)
+                                 .toString();
+        executeSql(o.db(),
+                   "INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, plasiyermi, plasiyer_kodu, terminal_no, cep_isk, "
+                   "kayit_id, sp_not, sp_onay) VALUES (:c, :s, 1, 'E', 'P01', 1, 2.5, 'P01', 'Kampanyadan', 1)",
+                   {{"c", cari}, {"s", stok}});
+        e.temizle();
+        e.cevaplar = d.cevaplar;
+        const TRecordSet gelen = TakipListesi::gelenler(o.db(), cari);
+        TakipListesi::sepeteAktar(o.db(), o.kullanici, gelen, QVector<int>(gelen.recordCount(), 1));
+        EXPECT_EQ(e.sorular().size(), int(d.cevaplar.size()));
+        const TRecordSet r = openQuery(o.db(), "SELECT miktar, sp_not, cep_isk, plasiyermi FROM tb_sepet WHERE cari_kodu = :c",
+                                       {{"c", cari}});
+        ASSERT_EQ(r.recordCount(), 1);
+        EXPECT_EQ(r.asFloat("miktar"), d.miktar);
+        EXPECT_EQ(r.asString("sp_not"), d.not_);
+        EXPECT_EQ(r.asFloat("cep_isk"), d.cep);
+        EXPECT_EQ(izlenenler().contains(izlenen), d.izlenmeyeDevam);
+    }
+}
+
 TEST_F(Takip, DenetimBulamayincaPencereAcmazZamanlayiciyiSurdurur)
 {
     izle("5YOK", 2);
