@@ -21,6 +21,7 @@
 #include "companydb/DemoVeriCari.h"
 #include "companydb/DemoVeriAnaliz.h"
 #include "companydb/DemoVeriMesaj.h"
+#include "companydb/DemoVeriSevk.h"
 #include "companydb/DemoVeriTablolar.h"
 #include "companydb/DemoVeriTahsilat.h"
 #include "companydb/GomuluErp.h"
@@ -1018,7 +1019,7 @@ void sepetVerileriniYaz(sqlite3 *db, const std::vector<TCariOzet> &cariler, cons
 
 // Orders of the office desk, one or more in every state: waiting from several customers (one
 // cleared by accounting, one locked with a reason), one failed with its error text, transferred
-// ones with their ERP number (and the ERP's order header) and deleted ones. The lines are priced
+// ones with their ERP number (the ERP writes their orders, DemoVeriSevk) and deleted ones. The lines are priced
 // as the basket prices them: unit prices unrounded, line amounts in cents, the header the sum.
 void siparisleriYaz(sqlite3 *db, const std::vector<TCariOzet> &cariler, TTarihler &tarih)
 {
@@ -1072,7 +1073,6 @@ void siparisleriYaz(sqlite3 *db, const std::vector<TCariOzet> &cariler, TTarihle
     TKomut kalem(db, "INSERT INTO tb_siparisdetay (siparis_no, SIRA, cari_kodu, stok_kodu, miktar, olcu_br1, brutfiyat, "
                      "isk1, isk2, netfiyat, kdv_orani, kdvli_netfiyat, tutar, nettoplam, kdv_tutar, kdvli_nettoplam, "
                      "KAYIT_ID, GONDEREN_ID) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    TKomut erp(db, "INSERT OR IGNORE INTO TBLSIPAMAS (FTIRSIP, FATIRS_NO, CARI_KODU, TIPI, UPDATE_KODU) VALUES (?,?,?,?,?)");
     std::size_t urun = 0;
     int erpSira = 0;
     std::int64_t no = 1000;
@@ -1099,7 +1099,6 @@ void siparisleriYaz(sqlite3 *db, const std::vector<TCariOzet> &cariler, TTarihle
         if (aktarildi) {
             entegreNo = "W";
             ekleSayi(entegreNo, ++erpSira, 14);
-            erp << "6" << entegreNo << cari << 2 << nullptr, erp.yaz();
         }
         const std::string zaman = tarih.tarih(o.gunOnce, o.saat * 3600 + 5 * 60);
         const std::string onayZamani = tarih.tarih(o.gunOnce, o.saat * 3600 + 50 * 60);
@@ -1223,11 +1222,14 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         erpKurulumunuYaz(db);
         sepetVerileriniYaz(db, cariler, plasiyerler, tarih);
         siparisleriYaz(db, cariler, tarih);
+        // The transferred orders in the ERP, shipped and (the demo dealer's) invoiced.
+        DemoVeriSevk::sevkiyatlariYaz(conn);
         CompanyDb::katalogVerileriniYaz(db);
         DemoVeriCari::cariHareketleriniYaz(db);
         tahsilatDemoVerileriniYaz(conn);
         analizVerileriniYaz(db, Saat::bugun());
         demoMesajlariniYaz(conn);
+        DemoVeriSevk::erpSiparisleriniTamamla(conn);
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();
     }

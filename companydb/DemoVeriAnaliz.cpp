@@ -6,6 +6,7 @@
 // open customer orders ('6') and orders to suppliers ('7'), and logged searches.
 #include "companydb/DemoVeriAnaliz.h"
 #include "companydb/SqliteKomut.h"
+#include "server/Saat.h"
 
 #include <QString>
 
@@ -350,11 +351,16 @@ void analizSatirlariniYaz(sqlite3 *db, QDate bugun)
                          "VALUES (0,?,?,?,?,?,'H','C',?,?,?,?,?,?,?,?,?)",
                          Islem);
         const int adet = std::clamp(int(cariler.size()) / 2, 4, 300);
+        const QString simdi = Saat::simdi().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         std::int64_t satici = 0;
         for (int s = 0; s < adet; ++s) {
             const TCari &cari = cariler[std::size_t(4 + r.aralik(0, int(cariler.size()) - 5))];
             const QString no = belgeNo('B', s + 1);
-            const QString zaman = tarih(bugun, r.aralik(0, 20), r.aralik(9 * 3600, 18 * 3600));
+            const int gunOnce = r.aralik(0, 20), saniye = r.aralik(9 * 3600, 18 * 3600);
+            QString zaman = tarih(bugun, gunOnce, saniye);
+            // An order of today is never recorded later than the moment the data is written.
+            if (zaman > simdi)
+                zaman = tarih(bugun, gunOnce + 1, saniye);
             mas.bagla(1, QStringLiteral("6")).bagla(2, no).bagla(3, cari.kod).bagla(4, zaman).bagla(5, cari.plasiyer)
                 .bagla(6, zaman);
             mas.calistir();

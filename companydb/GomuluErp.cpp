@@ -170,35 +170,43 @@ TErpSonuc TGomuluErp::belgeSecenegi(int no, int, bool)
     return belge(no) ? TErpSonuc::tamam() : TErpSonuc::hata(QStringLiteral("Belge yok."));
 }
 
+QString TGomuluErp::siradakiNumara(TConnection &conn, int belgeTuru, const QString &ftirsip, const QString &seri)
+{
+    const auto hata = [](const QString &m) { return TDbError(QStringLiteral("ERP numara"), QString(), m); };
+    if (seri.isEmpty() || seri.size() > 14)
+        throw hata(QStringLiteral("Seri 1 ile 14 karakter arasında olmalı: %1").arg(seri));
+    // The counter row is taken under the write lock, so two clients never get the same number.
+    TTransaction tx(conn);
+    executeSql(conn, QStringLiteral("INSERT OR IGNORE INTO TBLERPSERI (BELGE_TURU, SERI, SON_NO) VALUES (:T, :S, 0)"),
+               {{"T", belgeTuru}, {"S", seri}});
+    qint64 sira = openQuery(conn, QStringLiteral("SELECT SON_NO FROM TBLERPSERI WHERE BELGE_TURU = :T AND SERI = :S"),
+                            {{"T", belgeTuru}, {"S", seri}})
+                      .asInteger(QStringLiteral("SON_NO"));
+    const QString varMi = ftirsip == QLatin1String("6")
+        ? QStringLiteral("SELECT 1 AS X FROM TBLSIPAMAS WHERE FTIRSIP = :F AND FATIRS_NO = :N")
+        : QStringLiteral("SELECT 1 AS X FROM TBLFATUIRS WHERE FTIRSIP = :F AND FATIRS_NO = :N");
+    // A number typed by hand may already be in use: skip past it.
+    QString numara;
+    do {
+        ++sira;
+        numara = belgeNumarasi(seri, sira);
+    } while (!openQuery(conn, varMi, {{"F", ftirsip}, {"N", numara}}).isEmpty());
+    if (numara.size() > 15)
+        throw hata(QStringLiteral("Seri dolu: %1").arg(seri));
+    executeSql(conn, QStringLiteral("UPDATE TBLERPSERI SET SON_NO = :N WHERE BELGE_TURU = :T AND SERI = :S"),
+               {{"N", sira}, {"T", belgeTuru}, {"S", seri}});
+    tx.commit();
+    return numara;
+}
+
 TErpSonuc TGomuluErp::sonrakiNumara(int no, const QString &seri, QString &numara)
 {
     Belge *b = belge(no);
     if (!b)
         return TErpSonuc::hata(QStringLiteral("Belge yok."));
-    if (seri.isEmpty() || seri.size() > 14)
-        return TErpSonuc::hata(QStringLiteral("Seri 1 ile 14 karakter arasında olmalı: %1").arg(seri));
     const bool siparis = b->tur == TErpBelgeTuru::Siparis;
     try {
-        // The counter row is taken under the write lock, so two clients never get the same number.
-        TTransaction tx(m_conn);
-        executeSql(m_conn, QStringLiteral("INSERT OR IGNORE INTO TBLERPSERI (BELGE_TURU, SERI, SON_NO) VALUES (:T, :S, 0)"),
-                   {{"T", int(b->tur)}, {"S", seri}});
-        qint64 sira = openQuery(m_conn, QStringLiteral("SELECT SON_NO FROM TBLERPSERI WHERE BELGE_TURU = :T AND SERI = :S"),
-                                {{"T", int(b->tur)}, {"S", seri}})
-                          .asInteger(QStringLiteral("SON_NO"));
-        const QString varMi = siparis
-            ? QStringLiteral("SELECT 1 AS X FROM TBLSIPAMAS WHERE FTIRSIP = '6' AND FATIRS_NO = :N")
-            : QStringLiteral("SELECT 1 AS X FROM TBLFATUIRS WHERE FTIRSIP = '3' AND FATIRS_NO = :N");
-        // A number typed by hand may already be in use: skip past it.
-        do {
-            ++sira;
-            numara = belgeNumarasi(seri, sira);
-        } while (!openQuery(m_conn, varMi, {{"N", numara}}).isEmpty());
-        if (numara.size() > 15)
-            return TErpSonuc::hata(QStringLiteral("Seri dolu: %1").arg(seri));
-        executeSql(m_conn, QStringLiteral("UPDATE TBLERPSERI SET SON_NO = :N WHERE BELGE_TURU = :T AND SERI = :S"),
-                   {{"N", sira}, {"T", int(b->tur)}, {"S", seri}});
-        tx.commit();
+        numara = siradakiNumara(m_conn, int(b->tur), siparis ? QStringLiteral("6") : QStringLiteral("3"), seri);
     } catch (const TDbError &e) {
         return dbHatasi(e);
     }

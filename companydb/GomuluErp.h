@@ -27,6 +27,9 @@ public:
     static QString sifreOzeti(const QString &sifre);
     // Document number of a series: the series followed by zero-padded digits to 15 characters.
     static QString belgeNumarasi(const QString &seri, qint64 sira);
+    // Next free number of a series for a document kind (FTIRSIP: the table's document type),
+    // reserved at once. Throws TDbError.
+    static QString siradakiNumara(TConnection &conn, int belgeTuru, const QString &ftirsip, const QString &seri);
 
     TErpSonuc kernelOlustur() override;
     TErpSonuc sirketAc(const TErpGiris &giris) override;

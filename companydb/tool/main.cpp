@@ -1,6 +1,7 @@
 // velunor-companydb: create, upgrade, seed and describe an embedded company file, and run one
 // statement on it the way the client does (support).
 #include "companydb/CompanyDb.h"
+#include "companydb/GomuluErpFatura.h"
 #include "companydb/ProcedureHost.h"
 #include "companydb/SirketFonksiyonlari.h"
 #include "server/DbError.h"
@@ -23,14 +24,18 @@ int usage()
     std::fprintf(stderr,
                  "Kullanım: velunor-companydb <komut> <dosya> [--size N]\n"
                  "          velunor-companydb sql <dosya> <ifade> [--param AD=DEĞER ...]\n"
+                 "          velunor-companydb erp-fatura <dosya> <irsaliye no>... [--seri S] [--no N] [--tarih T]\n"
                  "  create  yeni şirket veritabanı (şema)\n"
                  "  upgrade şemayı son sürüme getirir\n"
                  "  seed    demo verisi yazar (--size stok kartı sayısı, varsayılan %d)\n"
                  "  info    sürüm ve tablo satır sayıları\n"
                  "  sql     bir ifadeyi (EXEC ad :a,:b OUTPUT dahil) istemcinin veritabanı katmanıyla çalıştırır;\n"
                  "          sonuç sekmeyle ayrılmış, ilk satır başlık, çıkış parametreleri son satırda (:AD=DEĞER);\n"
-                 "          NULL \\N olarak, sekme, satır sonu ve \\ kaçışlı yazılır. Dosya yoksa oluşturulmaz.\n",
-                 CompanyDb::DemoStockItems);
+                 "          NULL \\N olarak, sekme, satır sonu ve \\ kaçışlı yazılır. Dosya yoksa oluşturulmaz.\n"
+                 "  erp-fatura  gömülü ERP'de bir carinin irsaliyelerini tek satış faturasına çevirir (cari borç\n"
+                 "          hareketi, vade carinin vade gününden); --seri fatura serisi (varsayılan %s), --no kendi\n"
+                 "          numarası, --tarih fatura tarihi (yyyy-MM-dd [SS:dd[:ss]], varsayılan şimdi).\n",
+                 CompanyDb::DemoStockItems, GomuluErpFatura::VarsayilanSeri);
     return 2;
 }
 
@@ -125,6 +130,16 @@ bool sirketDosyasiMi(const QString &file, QString &neden)
     return true;
 }
 
+// What the client's embedded connection gets (procedures, functions), on a file that is there.
+std::unique_ptr<TConnection> destekBaglantisi(const QString &file)
+{
+    auto conn = std::make_unique<TConnection>(CompanyDb::embeddedSettings(file));
+    conn->setProcedureHost(companyProcedures());
+    conn->setSqliteSetup(registerCompanyFunctions);
+    conn->open();
+    return conn;
+}
+
 int sqlKomutu(const QStringList &args, QTextStream &out)
 {
     // sql FILE STATEMENT [--param NAME=VALUE ...]
@@ -158,12 +173,9 @@ int sqlKomutu(const QStringList &args, QTextStream &out)
         return 1;
     }
     try {
-        // What the client's embedded connection gets (procedures, functions), but no schema
-        // upgrade: looking at a company must not change the file under an older client.
-        TConnection conn(CompanyDb::embeddedSettings(file));
-        conn.setProcedureHost(companyProcedures());
-        conn.setSqliteSetup(registerCompanyFunctions);
-        conn.open();
+        // No schema upgrade: looking at a company must not change the file under an older client.
+        const auto baglanti = destekBaglantisi(file);
+        TConnection &conn = *baglanti;
         const int surum = CompanyDb::schemaVersion(conn);
         if (surum != CompanyDb::latestVersion())
             std::fprintf(stderr, "Uyarı: dosyanın şema sürümü %d, programınki %d; dosya güncellenmedi.\n", surum,
@@ -229,6 +241,77 @@ int sqlKomutu(const QStringList &args, QTextStream &out)
     return 0;
 }
 
+
+// erp-fatura FILE WAYBILL... [--seri S] [--no N] [--tarih T]: the ERP office's invoicing of
+// waybills, for an embedded company whose ERP is this program's.
+int erpFaturaKomutu(const QStringList &args, QTextStream &out)
+{
+    if (args.size() < 3)
+        return usage();
+    const QString file = args[1];
+    GomuluErpFatura::TIstek istek;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        const QString a = args[i];
+        const bool secenek = a == QLatin1String("--seri") || a == QLatin1String("--no") || a == QLatin1String("--tarih");
+        if (!secenek) {
+            if (a.startsWith(QLatin1String("--")))
+                return usage();
+            istek.irsaliyeler.append(a);
+            continue;
+        }
+        if (i + 1 >= args.size())
+            return usage();
+        const QString deger = args[++i];
+        if (a == QLatin1String("--seri")) {
+            istek.seri = deger;
+        } else if (a == QLatin1String("--no")) {
+            istek.numara = deger;
+        } else {
+            for (const char *bicim : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
+                istek.tarih = QDateTime::fromString(deger, QString::fromLatin1(bicim));
+                if (istek.tarih.isValid())
+                    break;
+            }
+            if (!istek.tarih.isValid()) {
+                std::fprintf(stderr, "--tarih yyyy-MM-dd veya yyyy-MM-dd SS:dd[:ss] biçiminde olmalı: %s\n", qPrintable(deger));
+                return 2;
+            }
+        }
+    }
+    if (istek.irsaliyeler.isEmpty())
+        return usage();
+
+    QString neden;
+    if (!sirketDosyasiMi(file, neden)) {
+        std::fprintf(stderr, "%s\n", qPrintable(neden));
+        return 1;
+    }
+    try {
+        const auto baglanti = destekBaglantisi(file);
+        TConnection &conn = *baglanti;
+        // Writing into a file of another schema version would leave it half right for both
+        // programs.
+        const int surum = CompanyDb::schemaVersion(conn);
+        if (surum != CompanyDb::latestVersion()) {
+            std::fprintf(stderr, "Dosyanın şema sürümü %d, programınki %d; önce 'upgrade' çalıştırın.\n", surum,
+                         CompanyDb::latestVersion());
+            return 1;
+        }
+        const GomuluErpFatura::TFatura f = GomuluErpFatura::faturala(conn, istek);
+        out << "Fatura yazıldı: " << f.numara << "\n"
+            << "Cari: " << f.cariKodu << "\n"
+            << "Tarih: " << f.tarih.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << "\n"
+            << "Vade: " << f.vadeTarihi.toString(QStringLiteral("yyyy-MM-dd")) << " (" << f.vadeGunu << " gün)\n"
+            << "Kalem: " << f.kalemSayisi << "\n"
+            << "Genel toplam: " << QString::number(f.genelToplam, 'f', 2) << "\n";
+        out.flush();
+    } catch (const TDbError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -239,6 +322,11 @@ int main(int argc, char **argv)
         QTextStream out(stdout);
         out.setEncoding(QStringConverter::Utf8);
         return sqlKomutu(args, out);
+    }
+    if (args.value(0) == QLatin1String("erp-fatura")) {
+        QTextStream out(stdout);
+        out.setEncoding(QStringConverter::Utf8);
+        return erpFaturaKomutu(args, out);
     }
     int size = CompanyDb::DemoStockItems;
     const int sizeAt = int(args.indexOf(QStringLiteral("--size")));

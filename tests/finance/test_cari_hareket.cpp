@@ -95,45 +95,62 @@ TEST_F(CariHareketDemo, InvoiceRowOpensTheInvoiceWhoseTotalPrintsInWords)
 {
     sayfa.btnCariHesapClick();
     const TRecordSet &rs = sayfa.grdCariHareketModel->recordSet();
-    int fatura = -1, tahsilat = -1;
+    // The account history's first invoice, and the latest invoice the ERP made of goods shipped
+    // against the dealer's transferred orders.
+    const QString sevkFaturasi =
+        openQuery(*db, "SELECT MAX(FISNO) AS N FROM TBLSTHAR WHERE STHAR_FTIRSIP = '1' AND IRSALIYE_NO <> ''"
+                       " AND STHAR_CARIKOD = '120.01.001'")
+            .asString("N");
+    int fatura = -1, sevk = -1, tahsilat = -1;
     for (int i = 0; i < rs.recordCount(); ++i) {
         const QString tur = rs.cell(i, rs.fieldIndex("HAREKET_TURU")).toString();
         if (tur == "B" && fatura < 0)
             fatura = i;
+        if (tur == "B" && rs.cell(i, rs.fieldIndex("BELGE_NO")).toString() == sevkFaturasi)
+            sevk = i;
         if (tur == "D" && tahsilat < 0)
             tahsilat = i;
     }
     ASSERT_GE(fatura, 0);
+    ASSERT_FALSE(sevkFaturasi.isEmpty());
+    ASSERT_GE(sevk, 0);
     ASSERT_GE(tahsilat, 0);
     // A payment row opens nothing.
     EXPECT_FALSE(pencereyle<TFrmFaturaDetay>([](TFrmFaturaDetay &) {}, [&] { sayfa.satirAc(tahsilat); }));
 
-    double genelToplam = 0;
-    QString numara, isim;
-    int satir = 0;
-    EXPECT_TRUE(pencereyle<TFrmFaturaDetay>(
-        [&](TFrmFaturaDetay &f) {
-            numara = f.kutu("FATIRS_NO")->text();
-            isim = f.edtCariIsim->text();
-            satir = f.qryFaturaSatir.recordCount();
-            genelToplam = f.qryFatura.asFloat("GENELTOPLAM");
-            EXPECT_EQ(f.kutu("GENELTOPLAM")->text(), para(genelToplam));
-            EXPECT_FALSE(f.kutu("ACIK2")->text().isEmpty());
-            EXPECT_TRUE(f.btnKargomNerede->isHidden());
-            f.btnBasimYapClick();
-        },
-        [&] { sayfa.satirAc(fatura); }));
-    EXPECT_EQ(numara, rs.cell(fatura, rs.fieldIndex("BELGE_NO")).toString());
-    EXPECT_EQ(isim, "DEMO BAYİ (panel)");
-    EXPECT_GT(satir, 0);
-    EXPECT_DOUBLE_EQ(genelToplam, rs.cell(fatura, rs.fieldIndex("BORC")).toDouble());
+    for (const int satirNo : {fatura, sevk}) {
+        SCOPED_TRACE(satirNo);
+        double genelToplam = 0;
+        QString numara, isim;
+        int satir = 0;
+        EXPECT_TRUE(pencereyle<TFrmFaturaDetay>(
+            [&](TFrmFaturaDetay &f) {
+                numara = f.kutu("FATIRS_NO")->text();
+                isim = f.edtCariIsim->text();
+                satir = f.qryFaturaSatir.recordCount();
+                genelToplam = f.qryFatura.asFloat("GENELTOPLAM");
+                EXPECT_EQ(f.kutu("GENELTOPLAM")->text(), para(genelToplam));
+                EXPECT_FALSE(f.kutu("ACIK2")->text().isEmpty());
+                EXPECT_TRUE(f.btnKargomNerede->isHidden());
+                f.btnBasimYapClick();
+            },
+            [&] { sayfa.satirAc(satirNo); }));
+        EXPECT_EQ(numara, rs.cell(satirNo, rs.fieldIndex("BELGE_NO")).toString());
+        EXPECT_EQ(isim, "DEMO BAYİ (panel)");
+        EXPECT_GT(satir, 0);
+        EXPECT_EQ(satir, openQuery(*db, "SELECT COUNT(*) AS N FROM TBLSTHAR WHERE STHAR_FTIRSIP = '1' AND FISNO = :N",
+                                   {{"N", numara}})
+                             .asInteger("N"));
+        EXPECT_DOUBLE_EQ(genelToplam, rs.cell(satirNo, rs.fieldIndex("BORC")).toDouble());
 
-    ASSERT_EQ(kayit.raporlar.size(), 1);
-    const QString pdf = dir.filePath("fatura.pdf");
-    raporPdf(*kayit.raporlar.first(), pdf);
-    const QString metin = pdfMetni(pdf).simplified();
-    EXPECT_TRUE(metin.contains("YALNIZ : " + AmountInWords(0, genelToplam).left(20))) << metin.toStdString();
-    EXPECT_TRUE(metin.contains(numara));
+        ASSERT_FALSE(kayit.raporlar.isEmpty());
+        const QString pdf = dir.filePath(numara + ".pdf");
+        raporPdf(*kayit.raporlar.takeLast(), pdf);
+        EXPECT_TRUE(kayit.raporlar.isEmpty());
+        const QString metin = pdfMetni(pdf).simplified();
+        EXPECT_TRUE(metin.contains("YALNIZ : " + AmountInWords(0, genelToplam).left(20))) << metin.toStdString();
+        EXPECT_TRUE(metin.contains(numara));
+    }
 }
 
 TEST_F(CariHareketDemo, PreviousYearPrintsLastYearsRowsWithItsOwnTotalsAndLeavesTheTabAlone)
