@@ -1,10 +1,11 @@
 // The order's money on its whole road: a basket saved as an order, the order window's totals and
-// lines, the ERP order written by the transfer and the waybill made from it carry the same
-// amounts to the cent, for every mix of the seven rates, the extra discount, the customer's price
+// lines, the ERP order written by the transfer, the waybill made from it and its invoice carry the
+// same amounts to the cent, for every mix of the seven rates, the extra discount, the customer's price
 // multiplier and pricing conditions.
 #include "SiparisDurumuOrtami.h"
 #include "common/KayitliEtkilesim.h"
 #include "companydb/CompanyDb.h"
+#include "companydb/GomuluErpFatura.h"
 #include "orders/SiparisAktarim.h"
 #include "orders/SiparisDetay.h"
 #include "orders/SiparisIrsaliye.h"
@@ -245,6 +246,12 @@ TEST_F(SiparisTutarYolu, EveryStepCarriesTheSavedTotals)
         etkilesim.cevapla({true});
         f.irsaliyeOlustur();
         EXPECT_EQ(erpToplami("TBLFATUIRS", irsNo), kayit);
+
+        // The ERP's office invoices the waybill.
+        GomuluErpFatura::TIstek istek;
+        istek.irsaliyeler = {irsNo};
+        const GomuluErpFatura::TFatura fatura = GomuluErpFatura::faturala(*db, istek);
+        EXPECT_TRUE(Tutar::esit(fatura.genelToplam, kayit.genel));
     }
 }
 
