@@ -134,6 +134,12 @@ TEST_F(CariHareketDemo, InvoiceRowOpensTheInvoiceWhoseTotalPrintsInWords)
     const QString metin = pdfMetni(pdf).simplified();
     EXPECT_TRUE(metin.contains("YALNIZ : " + AmountInWords(0, genelToplam).left(20))) << metin.toStdString();
     EXPECT_TRUE(metin.contains(numara));
+    // The VAT line names the rate the lines carry.
+    const TRecordSet oranlar = openQuery(*conn, "SELECT DISTINCT STHAR_KDV FROM TBLSTHAR WHERE FISNO = :NO AND STHAR_FTIRSIP = '1'",
+                                         {{"NO", numara}});
+    ASSERT_EQ(oranlar.recordCount(), 1);
+    const QString oran = "K.D.V. %" + QString::number(oranlar.cell(0, 0).toDouble());
+    EXPECT_TRUE(metin.contains(oran)) << oran.toStdString() << "\n" << metin.toStdString();
 }
 
 TEST_F(CariHareketDemo, PreviousYearPrintsLastYearsRowsWithItsOwnTotalsAndLeavesTheTabAlone)
@@ -257,6 +263,21 @@ TEST(FaturaDetay, LineParametersAndTrackingAddress)
     // A number shorter than 6 characters goes whole.
     EXPECT_EQ(TFrmFaturaDetay::kargoAdresi("takip.example.com", "F12", "99"),
               "http://takip.example.com/iactive/mngkargo_gonderitakip.asp?txtSiparisNo=F12&musterino=99");
+}
+
+TEST(FaturaDetay, VatRatesTheDocumentCarries)
+{
+    const auto satirlar = [](std::initializer_list<double> oranlar) {
+        QVector<QVariant> h;
+        for (double o : oranlar)
+            h << o;
+        return TRecordSet({QStringLiteral("STHAR_KDV")}, h);
+    };
+    const TRecordSet toplam({QStringLiteral("ARATOPLAM"), QStringLiteral("KDV")}, {21375.36, 4275.07});
+    EXPECT_EQ(TFrmFaturaDetay::kdvOranlari(satirlar({20, 20}), toplam), "%20");
+    EXPECT_EQ(TFrmFaturaDetay::kdvOranlari(satirlar({20, 10, 20, 1}), toplam), "%1 / %10 / %20");
+    EXPECT_EQ(TFrmFaturaDetay::kdvOranlari(satirlar({0, 0}), toplam), "%20"); // from the totals
+    EXPECT_EQ(TFrmFaturaDetay::kdvOranlari(satirlar({}), TRecordSet()), "");
 }
 
 TEST(FaturaDetay, FirstDiscountIsTheStoredRateTimes100000AndKalvoShowsTracking)
