@@ -1,5 +1,6 @@
 #include "common/Pencere.h"
 
+#include <QShowEvent>
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -87,3 +88,5 @@ void MesajMetni(QLabel *lblMesaj, const QString &text)
     const int genislik = lblMesaj->fontMetrics().boundingRect(QRect(0, 0, 10000, 1000), Qt::TextExpandTabs, text).width();
     lblMesaj->setMinimumWidth(qBound(300, genislik + 8, 480));
 }
+
+bool SekmeGosterildi(const QShowEvent *e) { return !e->spontaneous(); }

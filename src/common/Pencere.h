@@ -5,6 +5,7 @@ class QDialog;
 class QLabel;
 class QLayout;
 class QPushButton;
+class QShowEvent;
 class QString;
 class QWidget;
 
@@ -25,3 +26,7 @@ void KenarliPencere(QWidget *pencere);
 void MesajYerlesimi(QDialog *pencere, QLayout *ust, std::initializer_list<QPushButton *> dugmeler);
 // Text of `lblMesaj`: short texts on one line, long ones wrapped in a wider window rather than a tall one.
 void MesajMetni(QLabel *lblMesaj, const QString &text);
+// Whether a show event means the widget itself was shown (its tab chosen, its page opened): the
+// main window coming back from the task bar shows every child again, spontaneously, and a page
+// that reloads then would lose what the user typed.
+bool SekmeGosterildi(const QShowEvent *e);
