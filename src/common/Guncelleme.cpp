@@ -50,15 +50,16 @@ bool imzaDogru(const QByteArray &metin, const QByteArray &imza, const QByteArray
 }
 
 // A path inside the program folder: relative, no "." or "..", no drive, backslash, control
-// character or NUL, and no name the update itself uses beside the files (backups, temporary
+// character, NUL or character a Windows file name cannot hold, and no name the update itself uses beside the files (backups, temporary
 // folder, log).
 bool yolGuvenli(const QString &yol)
 {
-    if (yol.isEmpty() || yol.size() > 1024 || yol.startsWith(QLatin1Char('/')) || yol.contains(QLatin1Char('\\')) ||
-        yol.contains(QLatin1Char(':')))
+    if (yol.isEmpty() || yol.size() > 1024 || yol.startsWith(QLatin1Char('/')))
         return false;
+    // Control characters, NUL, and what a Windows file name cannot hold (a drive's ':' too).
+    static const QString yasak = QStringLiteral("\\:*?\"<>|");
     for (const QChar c : yol)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Format)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Format || yasak.contains(c))
             return false;
     const QStringList parcalar = yol.split(QLatin1Char('/'));
     for (const QString &p : parcalar)

@@ -303,7 +303,7 @@ TEST_F(ProgramGuncelleme, OversizedReplyStopsAtTheSignedSize)
 TEST_F(ProgramGuncelleme, FileNamesArePercentEncoded)
 {
     const QByteArray veri = "garip adlar\n";
-    const QList<QByteArray> adlar{"alt klasör/a#b.dll", "yüzde%20.txt", "soru?mu=evet&x.txt"};
+    const QList<QByteArray> adlar{"alt klasör/a#b.dll", "yüzde%20.txt", "eşit=ve&işareti;.txt"};
     QByteArray m = "VELUNOR-GUNCELLEME 1\nsurum 9.0.0.0\n";
     for (const QByteArray &ad : adlar) {
         m += "dosya " + ozet(veri) + " " + QByteArray::number(veri.size()) + " " + ad + "\n";
@@ -391,6 +391,7 @@ TEST(GuncellemeBilgisi, RefusesUnsafeOrIncompleteInformation)
         {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\n" + dosya + "ve\tlunor\n", false},
         {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\n" + dosya + QByteArray("ve\0lunor\n", 9), false},
         {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\n" + dosya + "velunor.eski\n", false},
+        {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\n" + dosya + "soru?.dll\n", false},
         {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\n" + dosya + "UPDATE.LOG\n", false},
         {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\ndosya " + ozet("x") + " 99999999999 velunor\n", false}, // size
         {"VELUNOR-GUNCELLEME 1\nsurum iki\n" + dosya + "velunor\n", false},
