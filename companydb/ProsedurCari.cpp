@@ -130,7 +130,7 @@ void cariProsedurleriniKaydet(TEmbeddedProcedures &p)
                              {{QStringLiteral("CARIKOD"), a.text(QStringLiteral("CARIKOD")).trimmed()}},
                              [&](const QString &, const std::vector<THareket> &h) {
                                  for (const TAcikBorc &b : acikBorclar(h))
-                                     if (b.vade.daysTo(bugun) >= gun)
+                                     if (Saat::gunFarki(b.vade, bugun) >= gun)
                                          gecmis += b.kurus;
                              });
               TProcedureResult r;
@@ -163,7 +163,7 @@ void cariProsedurleriniKaydet(TEmbeddedProcedures &p)
                   for (const THareket &x : h)
                       s.bakiye += x.borc - x.alacak;
                   for (const TAcikBorc &b : acikBorclar(h)) {
-                      const qint64 g = b.vade.daysTo(bugun);
+                      const qint64 g = Saat::gunFarki(b.vade, bugun);
                       const int kova = g <= 0 ? 0 : g <= 15 ? 1 : g <= 30 ? 2 : g <= 45 ? 3 : g <= 90 ? 4 : 5;
                       s.s[kova] += b.kurus;
                       s.adat += double(g) * double(b.kurus);

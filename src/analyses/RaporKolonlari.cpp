@@ -17,6 +17,7 @@ void toplam(TGridColumn &k)
 {
     k.footer = TFooterKind::Sum;
     k.footerFormat = QStringLiteral("#,###.##");
+    k.footerCaption = QStringLiteral("Toplam");
 }
 
 } // namespace

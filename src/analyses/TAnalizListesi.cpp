@@ -280,7 +280,8 @@ void TAnalizListesi::altBilgiYaz()
         const TGridColumn &k = model->columnAt(c);
         if (k.footer == TFooterKind::None)
             continue;
-        parcalar << QStringLiteral("%1: %2").arg(altBilgiMetinleri.value(k.field, k.caption), model->footerText(c));
+        parcalar << QStringLiteral("%1: %2").arg(k.footerCaption.isEmpty() ? k.caption : k.footerCaption,
+                                                  model->footerText(c));
     }
     m_altBilgi = parcalar.join(QStringLiteral("    "));
     lblAltBilgi->setText(m_altBilgi);
@@ -323,7 +324,13 @@ void TAnalizListesi::satirIstegi(int satir, int kolon)
     if (satir < 0 || satir >= rs.recordCount())
         return;
     if (satirAc) {
-        satirAc(satir);
+        // The list is read again however the row's window ends, a failure included.
+        try {
+            satirAc(satir);
+        } catch (...) {
+            getir();
+            throw;
+        }
         getir();
         return;
     }

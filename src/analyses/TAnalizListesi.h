@@ -57,8 +57,6 @@ public:
     bool beklemePenceresi = false;
     // Values shown as texts (SEVKTIPI "N" -> "NORMAL SEVK"), by field.
     QHash<QString, QHash<QString, QString>> degerMetinleri;
-    // The text before the footer value of a column, by field ("Toplam", "Adet").
-    QHash<QString, QString> altBilgiMetinleri;
 
     // Detail level: its statement runs with the same parameters only when the master has rows.
     void detayKur(const QString &baslik, const QVector<TGridColumn> &kolonlar, const QString &anaAlan,

@@ -72,11 +72,11 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(QWidget *parent) : TCalismaSayfasi("tabPlasiy
                                kolon("siparis_yanit", "Yanıt", 200)};
         k[1].footer = TFooterKind::Count;
         k[1].footerFormat = QStringLiteral("0");
+        k[1].footerCaption = QStringLiteral("Sipariş Sayısı");
         k[12].footer = TFooterKind::Sum;
         k[12].footerFormat = QStringLiteral("#,###.##");
+        k[12].footerCaption = QStringLiteral("Toplam");
         lstSiparisAnaliz->model->setColumns(k);
-        lstSiparisAnaliz->altBilgiMetinleri = {{QStringLiteral("siparis_no"), QStringLiteral("Sipariş Sayısı")},
-                                               {QStringLiteral("genel_toplam"), QStringLiteral("Toplam")}};
         lstSiparisAnaliz->degerMetinleri.insert(
             QStringLiteral("SEVKTIPI"), {{QStringLiteral("N"), QStringLiteral("NORMAL SEVK")},
                                          {QStringLiteral("A"), QStringLiteral("ACİL SEVK")}});
@@ -136,8 +136,6 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(QWidget *parent) : TCalismaSayfasi("tabPlasiy
     grdPrimModel = lstPrim->model;
     grdPrimModel->setColumns(primKolonlari());
     grdPrimModel->applyWidths(grdPrimView);
-    lstPrim->altBilgiMetinleri = {{QStringLiteral("TUTAR"), QStringLiteral("Toplam")},
-                                  {QStringLiteral("PRIM"), QStringLiteral("Toplam")}};
     lstPrim->sql = QStringLiteral("EXEC ap_PlasiyerPrim :PLASIYERKODU,:BASLAMA,:BITIS");
     lstPrim->parametreler = [this, plasiyerVeyaNull] {
         return TAnalizListesi::TParametreler{{QStringLiteral("PLASIYERKODU"), plasiyerVeyaNull()},
@@ -152,7 +150,6 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(QWidget *parent) : TCalismaSayfasi("tabPlasiy
     cmbMarkaBit = lstMarka->aySecimi("cmbMarkaBit", QStringLiteral("Bitiş"), 12);
     lstMarka->calistirmaDugmesi();
     lstMarka->model->setColumns(markaKolonlari());
-    lstMarka->altBilgiMetinleri.insert(QStringLiteral("satis_tutari"), QStringLiteral("Toplam"));
     lstMarka->beklemePenceresi = true;
     lstMarka->sql = QStringLiteral("EXEC ap_PlsMarkaAnaliz :PLASIYERKODU,:STARTMONTH,:ENDMONTH");
     lstMarka->parametreler = [this, plasiyerVeyaNull] {
@@ -212,8 +209,8 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(QWidget *parent) : TCalismaSayfasi("tabPlasiy
                                kolon("PERIOD", "Süre", 80, QStringLiteral("hh:nn:ss"))};
         k[0].footer = TFooterKind::Count;
         k[0].footerFormat = QStringLiteral("0");
+        k[0].footerCaption = QStringLiteral("Adet");
         lstOnline->model->setColumns(k);
-        lstOnline->altBilgiMetinleri.insert(QStringLiteral("cari_kod"), QStringLiteral("Adet"));
     }
     lstOnline->sql = QStringLiteral("EXEC ap_OnlineMusteri :PLASIYERKODU,:COMPANY");
     lstOnline->parametreler = [this, plasiyerVeyaNull] {

@@ -107,8 +107,6 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     grdPlsPrimModel = lstTumPrim->model;
     grdPlsPrimModel->setColumns(primKolonlari());
     grdPlsPrimModel->applyWidths(grdPlsPrimView);
-    lstTumPrim->altBilgiMetinleri = {{QStringLiteral("TUTAR"), QStringLiteral("Toplam")},
-                                     {QStringLiteral("PRIM"), QStringLiteral("Toplam")}};
     lstTumPrim->kontrol = [this] { return cmbPlsPrim->currentIndex() >= 0; };
     lstTumPrim->sql = QStringLiteral("EXEC ap_PlasiyerPrim :PLASIYERKODU,:BASLAMA,:BITIS");
     lstTumPrim->parametreler = [this] {
@@ -146,7 +144,6 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     cmbMarkaBit = lstMarka->aySecimi("cmbTumMarkaBit", QStringLiteral("Bitiş"), 12);
     lstMarka->calistirmaDugmesi();
     lstMarka->model->setColumns(markaKolonlari());
-    lstMarka->altBilgiMetinleri.insert(QStringLiteral("satis_tutari"), QStringLiteral("Toplam"));
     lstMarka->kontrol = [this] { return cmbPlasiyer->currentIndex() >= 0; };
     lstMarka->sql = QStringLiteral("EXEC ap_PlsMarkaAnaliz :PLASIYERKODU,:STARTMONTH,:ENDMONTH");
     lstMarka->parametreler = [this] {

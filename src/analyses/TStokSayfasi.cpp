@@ -1,4 +1,5 @@
 #include "analyses/TStokSayfasi.h"
+#include "common/Pencere.h"
 #include "analyses/RaporKolonlari.h"
 #include "analyses/TAnalizListesi.h"
 #include "common/Etkilesim.h"
@@ -33,7 +34,7 @@ TStokSayfasi::TStokSayfasi(QWidget *parent) : TCalismaSayfasi("tabStok", QString
     };
     // At most ten days between the two dates; exactly ten is allowed.
     lstBugunGiren->kontrol = [this] {
-        if (dtBaslangic->date().daysTo(dtBitis->date()) > 10) {
+        if (Saat::gunFarki(dtBaslangic->date(), dtBitis->date()) > 10) {
             TEtkilesim::aktif().mesaj(OnGunUyarisi, 1);
             return false;
         }
@@ -53,7 +54,6 @@ TStokSayfasi::TStokSayfasi(QWidget *parent) : TCalismaSayfasi("tabStok", QString
     lstMarkaAnaliz = new TAnalizListesi("lstCariMarka", t);
     lstMarkaAnaliz->calistirmaDugmesi();
     lstMarkaAnaliz->model->setColumns(markaKolonlari());
-    lstMarkaAnaliz->altBilgiMetinleri.insert(QStringLiteral("satis_tutari"), QStringLiteral("Toplam"));
     lstMarkaAnaliz->beklemePenceresi = true;
     lstMarkaAnaliz->sql = QStringLiteral("EXEC ap_CariMarkaAnaliz :CARIKOD");
     lstMarkaAnaliz->parametreler = [cariKod] {
@@ -97,5 +97,6 @@ void TStokSayfasi::urunEylemleri(const std::function<void(const QString &)> &sep
 void TStokSayfasi::showEvent(QShowEvent *e)
 {
     TCalismaSayfasi::showEvent(e);
-    lstBugunGiren->getir();
+    if (SekmeGosterildi(e))
+        lstBugunGiren->getir();
 }

@@ -13,5 +13,6 @@ void guncellemeyiKur(const TProperties &p)
         IniOku(p.iniDosyasi(), ayaranahtari::Kurulum, QStringLiteral("GuncellemeAnahtari")).trimmed().toLatin1());
     a.programKlasoru = QCoreApplication::applicationDirPath();
     a.programDosyasi = QCoreApplication::applicationFilePath();
+    a.calisanSurum = ProgramVersiyonu();
     Guncelleme::kur(a);
 }

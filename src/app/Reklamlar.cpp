@@ -1,5 +1,7 @@
 #include "app/Reklamlar.h"
 
+#include <QUrl>
+
 const TReklamSatiri *TReklamListesi::gecerli() const
 {
     return m_konum >= 0 && m_konum < m_satirlar.size() ? &m_satirlar[m_konum] : nullptr;
@@ -49,8 +51,16 @@ TReklamTiklamasi reklamTiklamasi(const TReklamSatiri &s)
         t.aramaText = s.aramaText;
         t.marka = s.marka;
     } else if (s.isLink == QLatin1String("W") && !s.link.isEmpty()) {
-        t.tur = TReklamTiklamasi::Adres;
-        t.adres = s.link.left(300);
+        // Only web pages: a link of another scheme (a file, a program, a script) opens nothing.
+        QString adres = s.link.left(300);
+        if (!adres.contains(QLatin1String("://")))
+            adres.prepend(QStringLiteral("http://"));
+        const QUrl u(adres, QUrl::TolerantMode);
+        const QString sema = u.scheme().toLower();
+        if (u.isValid() && !u.host().isEmpty() && (sema == QLatin1String("http") || sema == QLatin1String("https"))) {
+            t.tur = TReklamTiklamasi::Adres;
+            t.adres = adres;
+        }
     }
     return t;
 }

@@ -1,5 +1,4 @@
 #include "app/TTemsilciKutusu.h"
-
 #include "common/Etkilesim.h"
 #include "common/HataYonetimi.h"
 #include "server/Query.h"
@@ -10,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QtDebug>
 #include <QtMath>
@@ -104,7 +104,13 @@ QString temsilciMesajAdresi(const QString &cepTel)
 {
     QString numara = cepTel;
     numara.remove(QLatin1Char(' '));
-    return (MesajAdresi + QLatin1Char('9') + numara).left(EnUzunAdres);
+    // The card's text is encoded: '&', '#' or '+' in it cannot add to or cut the link.
+    QString adres = (MesajAdresi + QString::fromLatin1(QUrl::toPercentEncoding(QLatin1Char('9') + numara)))
+                        .left(EnUzunAdres);
+    // An escape cut at the end would be a broken one.
+    if (const qsizetype yuzde = adres.lastIndexOf(QLatin1Char('%')); yuzde >= adres.size() - 2 && yuzde >= 0)
+        adres.truncate(yuzde);
+    return adres;
 }
 
 TTemsilciKutusu::TTemsilciKutusu(QWidget *parent)

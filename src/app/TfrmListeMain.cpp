@@ -487,7 +487,7 @@ bool TfrmListeMain::oturumuBaslat(bool sifreZorunlu)
             m_siparisSesi = ses.readAll();
     }
     if (ProgramVersiyonu() != m_ayar.Versiyon) {
-        if (!Guncelleme::sihirbaziCalistir())
+        if (!Guncelleme::sihirbaziCalistir(m_ayar.Versiyon))
             MesajGoster(metin::GuncellemeBasarisiz, 2);
         ProgramClose();
         return false;

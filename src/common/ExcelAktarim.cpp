@@ -4,6 +4,7 @@
 #include "common/ExcelYazici.h"
 #include "common/Yardimci.h"
 #include "server/Bicim.h"
+#include "server/Saat.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,21 @@ QString literal(const QString &metin)
     }
     kapat();
     return out;
+}
+
+// A footer's caption ("Toplam") in front of its value: part of the cell's number format, so the
+// cell shows "Toplam 1.234,50" as the grid's footer does and stays a number.
+QString etiketli(const QString &bicim, const QString &etiket)
+{
+    if (etiket.isEmpty())
+        return bicim;
+    const QString on = literal(etiket + QLatin1Char(' '));
+    if (bicim.isEmpty())
+        return on + QStringLiteral("General");
+    QStringList bolumler = bicim.split(QLatin1Char(';'));
+    for (QString &b : bolumler)
+        b.prepend(on);
+    return bolumler.join(QLatin1Char(';'));
 }
 
 QString tamSayiKismi(int sifir, bool binlik)
@@ -165,7 +181,7 @@ public:
         QString altBicim = c.footerFormat;
         if (altBicim.isEmpty() && c.footer == TFooterKind::Sum)
             altBicim = c.format;
-        k.altStil = stil(TExcelAktarim::sayiBicimi(altBicim), true);
+        k.altStil = stil(etiketli(TExcelAktarim::sayiBicimi(altBicim), c.footerCaption), true);
         return k;
     }
 
@@ -207,7 +223,7 @@ public:
             // they are right from March 1900 on.
             if (g < QDate(1900, 3, 1) || g.year() > 9999)
                 break;
-            const double seri = double(QDate(1899, 12, 30).daysTo(g)) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+            const double seri = double(Saat::gunFarki(QDate(1899, 12, 30), g)) + dt.time().msecsSinceStartOfDay() / 86400000.0;
             const int s = k.tarihStil >= 0 ? k.tarihStil : (dt.time() == QTime(0, 0) ? m_tarih : m_tarihSaat);
             m_y.sayi(satir, kolon, seri, s);
             return;

@@ -4,6 +4,8 @@
 #include "common/Yardimci.h"
 
 #include <QCryptographicHash>
+#include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -12,6 +14,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -45,16 +49,64 @@ bool imzaDogru(const QByteArray &metin, const QByteArray &imza, const QByteArray
                             reinterpret_cast<const unsigned char *>(metin.constData()), std::size_t(metin.size())) == 1;
 }
 
-// A path inside the program folder: relative, no "..", no drive or backslash.
+// A path inside the program folder: relative, no "." or "..", no drive, backslash, control
+// character, NUL or character a Windows file name cannot hold, and no name the update itself uses beside the files (backups, temporary
+// folder, log).
 bool yolGuvenli(const QString &yol)
 {
-    if (yol.isEmpty() || yol.startsWith(QLatin1Char('/')) || yol.contains(QLatin1Char('\\')) ||
-        yol.contains(QLatin1Char(':')))
+    if (yol.isEmpty() || yol.size() > 1024 || yol.startsWith(QLatin1Char('/')))
         return false;
-    for (const QString &p : yol.split(QLatin1Char('/')))
-        if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String(".."))
+    // Control characters, NUL, and what a Windows file name cannot hold (a drive's ':' too).
+    static const QString yasak = QStringLiteral("\\:*?\"<>|");
+    for (const QChar c : yol)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Format || yasak.contains(c))
             return false;
+    const QStringList parcalar = yol.split(QLatin1Char('/'));
+    for (const QString &p : parcalar)
+        if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String("..") || p.endsWith(QLatin1Char(' ')) ||
+            p.endsWith(QLatin1Char('.')) || p.startsWith(QLatin1String(".guncelleme-")) ||
+            p.startsWith(QLatin1String(".yazilabilir-")) || p.endsWith(QLatin1String(".eski"), Qt::CaseInsensitive))
+            return false;
+    return !(parcalar.size() == 1 && parcalar.first().compare(LogDosyasi, Qt::CaseInsensitive) == 0);
+}
+
+// The whole list, before anything is fetched: paths unique as a case-insensitive file system sees
+// them, none a folder of another, sizes within the limits.
+bool listeGecerli(const QVector<TDosya> &dosyalar, QString *neden)
+{
+    if (dosyalar.size() > EnCokDosya) {
+        *neden = QStringLiteral("Güncelleme bilgisinde çok fazla dosya var.");
+        return false;
+    }
+    QSet<QString> yollar, klasorler;
+    qint64 toplam = 0;
+    for (const TDosya &d : dosyalar) {
+        const QString y = d.yol.toCaseFolded();
+        if (yollar.contains(y) || klasorler.contains(y)) {
+            *neden = QStringLiteral("Güncelleme bilgisinde aynı yol iki kez geçiyor: %1").arg(d.yol);
+            return false;
+        }
+        yollar.insert(y);
+        for (qsizetype i = y.indexOf(QLatin1Char('/')); i >= 0; i = y.indexOf(QLatin1Char('/'), i + 1))
+            klasorler.insert(y.left(i));
+        toplam += d.boyut;
+    }
+    for (const QString &k : std::as_const(klasorler))
+        if (yollar.contains(k)) {
+            *neden = QStringLiteral("Güncelleme bilgisinde bir dosya başka bir dosyanın klasörü: %1").arg(k);
+            return false;
+        }
+    if (toplam > EnBuyukToplam) {
+        *neden = QStringLiteral("Güncelleme bilgisindeki dosyalar çok büyük.");
+        return false;
+    }
     return true;
+}
+
+bool surumBicimli(const QString &s)
+{
+    static const QRegularExpression d(QStringLiteral("^\\d{1,9}(\\.\\d{1,9}){3}$"));
+    return d.match(s).hasMatch();
 }
 
 void hataYaz(QString *hata, const QString &metin)
@@ -121,7 +173,7 @@ std::optional<TBilgi> bilgiyiCoz(const QByteArray &metin, const QByteArray &acik
             d.boyut = p[2].toLongLong(&sayi);
             d.yol = p.mid(3).join(QLatin1Char(' '));
         }
-        if (!sayi || d.boyut < 0 || d.sha256.size() != 32 || !yolGuvenli(d.yol)) {
+        if (!sayi || d.boyut < 0 || d.boyut > EnBuyukDosya || d.sha256.size() != 32 || !yolGuvenli(d.yol)) {
             hataYaz(hata, QStringLiteral("Güncelleme bilgisinde geçersiz satır: %1").arg(s));
             return std::nullopt;
         }
@@ -129,6 +181,15 @@ std::optional<TBilgi> bilgiyiCoz(const QByteArray &metin, const QByteArray &acik
     }
     if (b.surum.isEmpty() || b.dosyalar.isEmpty()) {
         hataYaz(hata, QStringLiteral("Güncelleme bilgisinde sürüm ya da dosya yok."));
+        return std::nullopt;
+    }
+    if (!surumBicimli(b.surum)) {
+        hataYaz(hata, QStringLiteral("Güncelleme bilgisindeki sürüm geçersiz: %1").arg(b.surum));
+        return std::nullopt;
+    }
+    QString neden;
+    if (!listeGecerli(b.dosyalar, &neden)) {
+        hataYaz(hata, neden);
         return std::nullopt;
     }
     return b;
@@ -179,36 +240,107 @@ int surumKarsilastir(const QString &a, const QString &b)
     return 0;
 }
 
+bool surumKurulabilir(const QString &surum, const std::optional<QString> &istenen, const QString &calisan, QString *hata)
+{
+    if (istenen && surum.trimmed() != istenen->trimmed()) {
+        hataYaz(hata, QStringLiteral("Sunucunun istediği sürüm %1, güncellemedeki sürüm %2.")
+                          .arg(istenen->trimmed().isEmpty() ? QStringLiteral("(boş)") : istenen->trimmed(), surum));
+        return false;
+    }
+    if (surumKarsilastir(surum, calisan) <= 0) {
+        hataYaz(hata, QStringLiteral("Güncellemedeki sürüm %1, çalışan sürümden (%2) yeni değil.").arg(surum, calisan));
+        return false;
+    }
+    return true;
+}
+
+QUrl dosyaAdresi(const QString &bilgiAdresi, const QString &yol)
+{
+    QUrl u(bilgiAdresi);
+    QString yer = u.path(QUrl::FullyEncoded);
+    yer.truncate(yer.lastIndexOf(QLatin1Char('/')) + 1);
+    QStringList parcalar;
+    for (const QString &p : yol.split(QLatin1Char('/')))
+        parcalar << QString::fromLatin1(QUrl::toPercentEncoding(p));
+    u.setPath(yer + parcalar.join(QLatin1Char('/')), QUrl::TolerantMode);
+    u.setQuery(QString());
+    u.setFragment(QString());
+    return u;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TGuncelleyici::TGuncelleyici(TAyar ayar, QObject *parent) : QObject(parent), m_ayar(std::move(ayar)) {}
 
-QByteArray TGuncelleyici::indir(const QString &adres, QString *hata, qint64 beklenen, int ilkYuzde, int sonYuzde)
+// Whatever was left undecided (a caller that neither confirmed nor gave up) goes back.
+TGuncelleyici::~TGuncelleyici() { geriAl(); }
+
+void TGuncelleyici::logYaz(const QString &satir) const
+{
+    if (m_ayar.programKlasoru.isEmpty())
+        return;
+    QFile f(QDir(m_ayar.programKlasoru).filePath(LogDosyasi));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        f.write((QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral("  ") +
+                 satir + QLatin1Char('\n'))
+                    .toUtf8());
+}
+
+// Streams the reply into `hedef` and gives up as soon as it would pass `sinir` bytes (announced or
+// received), so a wrong or hostile reply never fills memory or disk.
+TSonuc TGuncelleyici::indir(const QUrl &adres, QIODevice &hedef, qint64 sinir, QString *hata, int ilkYuzde, int sonYuzde)
 {
     QNetworkAccessManager ag;
-    QNetworkRequest istek{QUrl(adres)};
+    QNetworkRequest istek{adres};
     istek.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     istek.setTransferTimeout(m_ayar.zamanAsimiMs);
-    QNetworkReply *cevap = ag.get(istek);
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> cevap(ag.get(istek), [](QNetworkReply *r) {
+        r->abort();
+        r->deleteLater();
+    });
+    cevap->setReadBufferSize(256 * 1024);
+    QString neden;
+    qint64 gelen = 0;
     QEventLoop dongu;
-    connect(cevap, &QNetworkReply::finished, &dongu, &QEventLoop::quit);
-    if (beklenen > 0)
-        connect(cevap, &QNetworkReply::downloadProgress, this, [&](qint64 gelen, qint64) {
-            Q_EMIT ilerleme(ilkYuzde + int((sonYuzde - ilkYuzde) * qMin(gelen, beklenen) / beklenen), QString());
-        });
+    auto dur = [&](const QString &n) {
+        if (neden.isEmpty())
+            neden = n;
+        cevap->abort();
+    };
+    connect(cevap.get(), &QNetworkReply::metaDataChanged, &dongu, [&] {
+        const QVariant boy = cevap->header(QNetworkRequest::ContentLengthHeader);
+        if (boy.isValid() && boy.toLongLong() > sinir)
+            dur(QStringLiteral("%1 beklenenden büyük (%2 bayt).").arg(adres.toString(), boy.toString()));
+    });
+    connect(cevap.get(), &QNetworkReply::readyRead, &dongu, [&] {
+        while (neden.isEmpty() && cevap->bytesAvailable() > 0) {
+            const QByteArray parca = cevap->read(qMin<qint64>(cevap->bytesAvailable(), 256 * 1024));
+            if (gelen + parca.size() > sinir) {
+                dur(QStringLiteral("%1 beklenenden büyük.").arg(adres.toString()));
+                return;
+            }
+            if (hedef.write(parca) != parca.size()) {
+                dur(QStringLiteral("%1 yazılamadı.").arg(adres.toString()));
+                return;
+            }
+            gelen += parca.size();
+            if (sinir > 0 && sonYuzde > ilkYuzde)
+                Q_EMIT ilerleme(ilkYuzde + int((sonYuzde - ilkYuzde) * gelen / sinir), QString());
+        }
+    });
+    connect(cevap.get(), &QNetworkReply::finished, &dongu, &QEventLoop::quit);
     if (!cevap->isFinished())
         dongu.exec();
-    QByteArray veri = cevap->readAll();
     const int durum = cevap->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (cevap->error() != QNetworkReply::NoError || durum != 200) {
-        hataYaz(hata, QStringLiteral("%1 indirilemedi: %2").arg(adres, cevap->errorString()));
-        veri.clear();
-        veri.squeeze();
-        cevap->deleteLater();
-        return QByteArray();
+    if (!neden.isEmpty()) {
+        hataYaz(hata, neden);
+        return TSonuc::DosyaBozuk;
     }
-    cevap->deleteLater();
-    return veri.isNull() ? QByteArray("") : veri;
+    if (cevap->error() != QNetworkReply::NoError || durum != 200) {
+        hataYaz(hata, QStringLiteral("%1 indirilemedi: %2").arg(adres.toString(), cevap->errorString()));
+        return TSonuc::IndirmeHatasi;
+    }
+    return TSonuc::Tamam;
 }
 
 std::optional<TBilgi> TGuncelleyici::bilgiAl(QString *hata)
@@ -219,12 +351,13 @@ std::optional<TBilgi> TGuncelleyici::bilgiAl(QString *hata)
     }
     Q_EMIT ilerleme(0, QStringLiteral("Güncelleme bilgisi alınıyor..."));
     QString neden;
-    const QByteArray metin = indir(m_ayar.bilgiAdresi, &neden);
-    if (metin.isEmpty()) {
+    QBuffer metin;
+    metin.open(QIODevice::WriteOnly);
+    if (indir(QUrl(m_ayar.bilgiAdresi), metin, EnBuyukBilgi, &neden) != TSonuc::Tamam || metin.data().isEmpty()) {
         hataYaz(hata, neden.isEmpty() ? QStringLiteral("Güncelleme bilgisi boş.") : neden);
         return std::nullopt;
     }
-    return bilgiyiCoz(metin, m_ayar.acikAnahtar, hata);
+    return bilgiyiCoz(metin.data(), m_ayar.acikAnahtar, hata);
 }
 
 bool TGuncelleyici::klasorYazilabilir() const
@@ -233,86 +366,108 @@ bool TGuncelleyici::klasorYazilabilir() const
     return deneme.open();
 }
 
-TSonuc TGuncelleyici::guncelle(const TBilgi &bilgi, QString *hata)
+TSonuc TGuncelleyici::guncelle(const TBilgi &bilgi, const std::optional<QString> &istenen, QString *hata)
 {
+    geriAl(); // a previous run of this object that was never confirmed
+    const QString calisan = m_ayar.calisanSurum.isEmpty() ? QStringLiteral("0.0.0.0") : m_ayar.calisanSurum;
+    logYaz(QStringLiteral("Güncelleme: çalışan sürüm %1, istenen %2, bilgideki %3 (%4 dosya).")
+               .arg(calisan, istenen ? *istenen : QStringLiteral("daha yeni"), bilgi.surum)
+               .arg(bilgi.dosyalar.size()));
+    auto basarisiz = [&](TSonuc s, const QString &neden) {
+        hataYaz(hata, neden);
+        logYaz(QStringLiteral("Başarısız: %1").arg(neden));
+        return s;
+    };
+    QString neden;
+    if (!surumKurulabilir(bilgi.surum, istenen, calisan, &neden))
+        return basarisiz(TSonuc::SurumUyumsuz, neden);
+    // The information may come from elsewhere than bilgiyiCoz: the list is checked here too.
+    for (const TDosya &d : bilgi.dosyalar)
+        if (!yolGuvenli(d.yol) || d.boyut < 0 || d.boyut > EnBuyukDosya || d.sha256.size() != 32)
+            return basarisiz(TSonuc::DosyaBozuk, QStringLiteral("Güncelleme bilgisinde geçersiz dosya: %1").arg(d.yol));
+    if (!listeGecerli(bilgi.dosyalar, &neden))
+        return basarisiz(TSonuc::DosyaBozuk, neden);
+
     const QDir klasor(m_ayar.programKlasoru);
-    if (!klasorYazilabilir()) {
-        hataYaz(hata, QStringLiteral("Program klasörüne yazılamıyor: %1").arg(klasor.absolutePath()));
-        return TSonuc::KlasorYazilamaz;
-    }
+    if (!klasorYazilabilir())
+        return basarisiz(TSonuc::KlasorYazilamaz,
+                         QStringLiteral("Program klasörüne yazılamıyor: %1").arg(klasor.absolutePath()));
     // The temporary folder lies beside the program, so the files go in by rename on one disk.
     QTemporaryDir gecici(klasor.filePath(QStringLiteral(".guncelleme-XXXXXX")));
-    if (!gecici.isValid()) {
-        hataYaz(hata, QStringLiteral("Geçici klasör açılamadı."));
-        return TSonuc::KlasorYazilamaz;
-    }
-    const QString kok = QFileInfo(m_ayar.bilgiAdresi).path() + QLatin1Char('/');
+    if (!gecici.isValid())
+        return basarisiz(TSonuc::KlasorYazilamaz, QStringLiteral("Geçici klasör açılamadı."));
     const int adet = int(bilgi.dosyalar.size());
     for (int i = 0; i < adet; ++i) {
         const TDosya &d = bilgi.dosyalar[i];
         Q_EMIT ilerleme(i * 90 / adet, QStringLiteral("%1 indiriliyor...").arg(d.yol));
-        QString neden;
-        const QByteArray veri = indir(kok + d.yol, &neden, d.boyut, i * 90 / adet, (i + 1) * 90 / adet);
-        if (!neden.isEmpty()) {
-            hataYaz(hata, neden);
-            return TSonuc::IndirmeHatasi;
-        }
-        if (veri.size() != d.boyut || QCryptographicHash::hash(veri, QCryptographicHash::Sha256) != d.sha256) {
-            hataYaz(hata, QStringLiteral("%1 bozuk indi.").arg(d.yol));
-            return TSonuc::DosyaBozuk;
-        }
         const QString hedef = gecici.filePath(d.yol);
         QDir().mkpath(QFileInfo(hedef).path());
         QFile f(hedef);
-        if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.flush()) {
-            hataYaz(hata, QStringLiteral("%1 yazılamadı.").arg(hedef));
-            return TSonuc::KlasorYazilamaz;
-        }
+        if (!f.open(QIODevice::WriteOnly))
+            return basarisiz(TSonuc::KlasorYazilamaz, QStringLiteral("%1 yazılamadı.").arg(hedef));
+        const TSonuc s = indir(dosyaAdresi(m_ayar.bilgiAdresi, d.yol), f, d.boyut, &neden, i * 90 / adet, (i + 1) * 90 / adet);
+        if (s != TSonuc::Tamam)
+            return basarisiz(s, neden);
+        if (!f.flush())
+            return basarisiz(TSonuc::KlasorYazilamaz, QStringLiteral("%1 yazılamadı.").arg(hedef));
+        f.close();
+        QCryptographicHash ozet(QCryptographicHash::Sha256);
+        if (f.size() != d.boyut || !f.open(QIODevice::ReadOnly) || !ozet.addData(&f) || ozet.result() != d.sha256)
+            return basarisiz(TSonuc::DosyaBozuk, QStringLiteral("%1 bozuk indi.").arg(d.yol));
+        f.close();
         // The new file keeps the rights of the one it replaces (the program stays executable).
         if (const QFileDevice::Permissions eski = QFile::permissions(klasor.filePath(d.yol)))
             f.setPermissions(eski);
+        logYaz(QStringLiteral("İndirildi: %1 (%2 bayt)").arg(d.yol).arg(d.boyut));
     }
 
-    // Everything is here and checked: in by rename, each old file kept until all are in.
+    // Everything is here and checked: in by rename, each old file kept as a backup.
     Q_EMIT ilerleme(92, QStringLiteral("Dosyalar değiştiriliyor..."));
-    struct TYapilan
-    {
-        QString hedef, eski;
-    };
-    QVector<TYapilan> yapilan;
-    auto geriAl = [&] {
-        for (auto it = yapilan.rbegin(); it != yapilan.rend(); ++it) {
-            QFile::remove(it->hedef);
-            if (!it->eski.isEmpty())
-                QFile::rename(it->eski, it->hedef);
-        }
-    };
     for (const TDosya &d : bilgi.dosyalar) {
         const QString hedef = klasor.filePath(d.yol);
         QDir().mkpath(QFileInfo(hedef).path());
         TYapilan y{hedef, QString()};
-        if (QFileInfo::exists(hedef)) {
+        if (QFileInfo::exists(hedef) || QFileInfo(hedef).isSymLink()) {
             y.eski = hedef + QStringLiteral(".eski");
-            QFile::remove(y.eski);
+            QFile::remove(y.eski); // left by an earlier update whose program was still running
             if (!QFile::rename(hedef, y.eski)) {
                 geriAl();
-                hataYaz(hata, QStringLiteral("%1 değiştirilemedi.").arg(hedef));
-                return TSonuc::DegistirmeHatasi;
+                return basarisiz(TSonuc::DegistirmeHatasi, QStringLiteral("%1 değiştirilemedi.").arg(hedef));
             }
         }
-        yapilan.push_back(y);
+        m_yapilan.push_back(y);
         if (!QFile::rename(gecici.filePath(d.yol), hedef)) {
             geriAl();
-            hataYaz(hata, QStringLiteral("%1 yerine konamadı.").arg(hedef));
-            return TSonuc::DegistirmeHatasi;
+            return basarisiz(TSonuc::DegistirmeHatasi, QStringLiteral("%1 yerine konamadı.").arg(hedef));
         }
     }
-    // A running program file may refuse removal (Windows); the next update removes it.
-    for (const TYapilan &y : yapilan)
-        if (!y.eski.isEmpty())
-            QFile::remove(y.eski);
+    logYaz(QStringLiteral("Sürüm %1 yerine kondu.").arg(bilgi.surum));
     Q_EMIT ilerleme(100, QStringLiteral("Güncelleme tamamlandı."));
     return TSonuc::Tamam;
+}
+
+void TGuncelleyici::tamamla()
+{
+    // A running program file may refuse removal (Windows); the next update removes it.
+    for (const TYapilan &y : std::as_const(m_yapilan))
+        if (!y.eski.isEmpty())
+            QFile::remove(y.eski);
+    if (!m_yapilan.isEmpty())
+        logYaz(QStringLiteral("Yeni program başladı; eski dosyalar kaldırıldı."));
+    m_yapilan.clear();
+}
+
+void TGuncelleyici::geriAl()
+{
+    if (m_yapilan.isEmpty())
+        return;
+    for (auto it = m_yapilan.rbegin(); it != m_yapilan.rend(); ++it) {
+        QFile::remove(it->hedef);
+        if (!it->eski.isEmpty() && !QFile::rename(it->eski, it->hedef))
+            logYaz(QStringLiteral("Geri alınamadı: %1").arg(it->hedef));
+    }
+    m_yapilan.clear();
+    logYaz(QStringLiteral("Eski sürüm geri kondu."));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -326,15 +481,15 @@ bool yeniSurumVar()
         return false;
     TGuncelleyici g(ayarlar());
     const auto bilgi = g.bilgiAl();
-    return bilgi && surumKarsilastir(bilgi->surum, ProgramVersiyonu()) > 0;
+    return bilgi && surumKarsilastir(bilgi->surum, ayarlar().calisanSurum) > 0;
 }
 
-bool sihirbaziCalistir()
+bool sihirbaziCalistir(const std::optional<QString> &istenen)
 {
     // Without an update service (the embedded demo) there is nothing the wizard could do.
     if (ayarlar().bilgiAdresi.isEmpty())
         return false;
-    TfrmGuncelleme frm(ayarlar());
+    TfrmGuncelleme frm(ayarlar(), istenen);
     frm.exec();
     return frm.basarili();
 }

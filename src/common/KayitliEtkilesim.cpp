@@ -35,8 +35,8 @@ void TKayitliEtkilesim::sistemHatasi(const QString &baslik, const QString &text)
 
 bool TKayitliEtkilesim::programBaslat(const QString &program, const QStringList &args)
 {
-    kayitlar.append({Tur::Program, program, -1, args.join(QLatin1Char(' ')), true});
-    return true;
+    kayitlar.append({Tur::Program, program, -1, args.join(QLatin1Char(' ')), programSonucu});
+    return programSonucu;
 }
 
 QString TKayitliEtkilesim::dosyaKaydet(const QString &baslik, const QString &onerilen, const QString &filtre)

@@ -31,7 +31,8 @@ public:
     void mesaj(const QString &text, int tur) override;
     bool sorgu(const QString &text) override;
     void sistemHatasi(const QString &baslik, const QString &text) override;
-    // Records the program (in metin) and its arguments (in baslik, joined by spaces); answers true.
+    // Records the program (in metin) and its arguments (in baslik, joined by spaces); answers
+    // programSonucu.
     bool programBaslat(const QString &program, const QStringList &args) override;
     // Records the proposed name (in metin) and the title (in baslik); answers the next scripted
     // path, empty (cancelled) when none is left.
@@ -58,6 +59,7 @@ public:
     QStringList dosyalar;
     QList<std::shared_ptr<const TRapor>> raporlar; // previewed reports, in order
     QString yaziciPdf;
+    bool programSonucu = true;
 
     QStringList mesajlar() const;  // texts of the messages, in order
     QStringList sorular() const;   // texts of the questions, in order

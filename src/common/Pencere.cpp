@@ -1,6 +1,7 @@
 #include "common/Pencere.h"
 #include "server/MetinSiniri.h"
 
+#include <QShowEvent>
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -98,3 +99,5 @@ void MetinSiniri(QLineEdit *kutu, int sinir)
             kutu->setText(sinirli);
     });
 }
+
+bool SekmeGosterildi(const QShowEvent *e) { return !e->spontaneous(); }

@@ -5,6 +5,7 @@ class QDialog;
 class QLabel;
 class QLayout;
 class QPushButton;
+class QShowEvent;
 class QString;
 class QWidget;
 
@@ -31,3 +32,8 @@ class QLineEdit;
 // is cut on a character boundary (a line edit's own limit would keep half of a pair), and a lone
 // half of a pair shows as a visible mark.
 void MetinSiniri(QLineEdit *kutu, int sinir);
+
+// Whether a show event means the widget itself was shown (its tab chosen, its page opened): the
+// main window coming back from the task bar shows every child again, spontaneously, and a page
+// that reloads then would lose what the user typed.
+bool SekmeGosterildi(const QShowEvent *e);

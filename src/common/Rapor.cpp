@@ -118,7 +118,9 @@ struct TParca
     double toplam = 0; // resolved for each preparation
 };
 
-enum class Tasma { Kes, Sar, Sigdir };
+// A text that does not fit its box: set smaller (and wrapped when even that is not enough), or
+// wrapped at its own size. Nothing is ever cut.
+enum class Tasma { Sigdir, Sar };
 
 struct TNesne
 {
@@ -129,7 +131,7 @@ struct TNesne
     bool kalin = false;
     bool italik = false;
     Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter;
-    Tasma tasma = Tasma::Kes;
+    Tasma tasma = Tasma::Sigdir;
     quint8 cerceve = 0;
     qreal cizgi = 0.2;
     QColor zemin;
@@ -373,7 +375,7 @@ std::shared_ptr<const TRaporTasarimi> tasarimOku(const QByteArray &json, const Q
             n.italik = no.value(QLatin1String("italik")).toBool();
             const QString hiza = no.value(QLatin1String("hiza")).toString();
             const QString tasma = no.value(QLatin1String("tasma")).toString();
-            n.tasma = tasma == QLatin1String("sar") ? Tasma::Sar : tasma == QLatin1String("sigdir") ? Tasma::Sigdir : Tasma::Kes;
+            n.tasma = tasma == QLatin1String("sar") ? Tasma::Sar : Tasma::Sigdir;
             Qt::Alignment yatay = hiza == QLatin1String("sag") ? Qt::AlignRight
                                   : hiza == QLatin1String("orta") ? Qt::AlignHCenter
                                                                  : Qt::AlignLeft;
@@ -475,10 +477,10 @@ public:
                 // This and the bottom footers after it stand together above the page footer.
                 int son = i;
                 qreal toplam = 0;
-                QVector<QVector<QString>> metinler;
+                QVector<QVector<TYerlesim>> metinler;
                 QVector<qreal> boylar;
                 while (son < bantlar_.size() && bantlar_[son].tur == BantTur::Altlik && bantlar_[son].altaYasla) {
-                    QVector<QString> m;
+                    QVector<TYerlesim> m;
                     boylar.append(olc(bantlar_[son], m));
                     metinler.append(m);
                     toplam += boylar.last();
@@ -590,66 +592,77 @@ private:
 
     static qreal bosluk() { return 0.5; }
 
-    // Texts of the band's objects, fitted to their boxes; returns the band's height.
-    qreal olc(const TBant &b, QVector<QString> &metinler) const
+    // One object's text as it goes on the page: no value is ever cut. A text wider than its box
+    // is set smaller, down to kEnKucukPunto; one that does not fit even then wraps at that size
+    // (breaking inside a word only when a word alone is too wide) and the band grows.
+    struct TYerlesim
     {
-        metinler.resize(b.nesneler.size());
+        QString metin;
+        qreal punto = 0;
+        bool sar = false;
+        bool herYerden = false;
+    };
+    static constexpr qreal kEnKucukPunto = 4.0;
+
+    // Texts of the band's objects, fitted to their boxes; returns the band's height.
+    qreal olc(const TBant &b, QVector<TYerlesim> &yerlesim) const
+    {
+        yerlesim.resize(b.nesneler.size());
         qreal h = b.yukseklik;
         for (int i = 0; i < b.nesneler.size(); ++i) {
             const TNesne &n = b.nesneler[i];
-            QString s = nesneMetni(n);
+            TYerlesim &y = yerlesim[i];
+            y = TYerlesim{nesneMetni(n), n.punto, n.tasma == Tasma::Sar, false};
             const qreal en = (n.kutu.width() - 2 * bosluk()) * kBirim;
-            if (n.tasma == Tasma::Sar) {
-                if (!s.isEmpty()) {
-                    const QFontMetricsF &fm = olcu(n.punto, n.kalin, n.italik);
-                    const qreal boy = fm.boundingRect(QRectF(0, 0, en, 1e7), int(n.hiza) | Qt::TextWordWrap, s).height() / kBirim;
-                    h = qMax(h, n.kutu.y() + boy + 0.3);
+            if (y.metin.isEmpty())
+                continue;
+            if (!y.sar) {
+                y.metin.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+                const qreal genis = olcu(n.punto, n.kalin, n.italik).horizontalAdvance(y.metin);
+                // The page count is not known yet: its text keeps the object's size.
+                if (genis <= en || y.metin.indexOf(kToplamSayfa) >= 0)
+                    continue;
+                const qreal kucuk = n.punto * en / genis * 0.98;
+                if (kucuk >= kEnKucukPunto) {
+                    y.punto = kucuk;
+                    continue;
                 }
-            } else if (!s.isEmpty()) {
-                s.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
-                if (n.tasma == Tasma::Kes && s.indexOf(kToplamSayfa) < 0) {
-                    const QFontMetricsF &fm = olcu(n.punto, n.kalin, n.italik);
-                    if (fm.horizontalAdvance(s) > en) {
-                        // Cut at whole characters: estimate, then step back until it fits.
-                        int k = qMax(0, int(s.size() * en / fm.horizontalAdvance(s)) + 1);
-                        s.truncate(k);
-                        while (!s.isEmpty() && fm.horizontalAdvance(s) > en)
-                            s.chop(1);
-                    }
-                }
+                y.punto = kEnKucukPunto;
+                y.sar = true;
+                const QFontMetricsF &fm = olcu(y.punto, n.kalin, n.italik);
+                for (const QString &kelime : y.metin.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    y.herYerden = y.herYerden || fm.horizontalAdvance(kelime) > en;
             }
-            metinler[i] = s;
+            const QFontMetricsF &fm = olcu(y.punto, n.kalin, n.italik);
+            const int bayrak = int(n.hiza) | (y.herYerden ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
+            const qreal boy = fm.boundingRect(QRectF(0, 0, en, 1e7), bayrak, y.metin).height() / kBirim;
+            h = qMax(h, n.kutu.y() + boy + 0.3);
         }
         return h;
     }
 
-    void koy(const TBant &b, const QVector<QString> &metinler, qreal h)
+    void koy(const TBant &b, const QVector<TYerlesim> &yerlesim, qreal h)
     {
         TRaporSayfasi &sayfa = sayfalar_.last();
         for (int i = 0; i < b.nesneler.size(); ++i) {
             const TNesne &n = b.nesneler[i];
-            const QString &s = metinler[i];
-            if (s.isEmpty() && !n.cerceve && !n.zemin.isValid())
+            const TYerlesim &y = yerlesim[i];
+            if (y.metin.isEmpty() && !n.cerceve && !n.zemin.isValid())
                 continue;
             qreal boy = n.kutu.height();
-            if (n.tasma == Tasma::Sar)
+            if (y.sar)
                 boy = qMax(boy, h - n.kutu.y());
             TRaporOgesi o;
             o.kutu = QRectF(sol_ + n.kutu.x() * olcek_, ust_ + (y_ + n.kutu.y()) * olcek_, n.kutu.width() * olcek_,
                             boy * olcek_);
-            o.metin = s;
-            o.punto = n.punto * olcek_;
-            if (n.tasma == Tasma::Sigdir && !s.isEmpty()) {
-                const QFontMetricsF &fm = olcu(n.punto, n.kalin, n.italik);
-                const qreal en = (n.kutu.width() - 2 * bosluk()) * kBirim;
-                const qreal genis = fm.horizontalAdvance(s);
-                if (genis > en)
-                    o.punto = qMax(4.0, n.punto * en / genis * 0.98) * olcek_;
-            }
+            o.metin = y.metin;
+            o.punto = y.punto * olcek_;
             o.kalin = n.kalin;
             o.italik = n.italik;
-            o.sar = n.tasma == Tasma::Sar;
-            o.hiza = n.hiza;
+            o.sar = y.sar;
+            o.herYerden = y.herYerden;
+            // A text set to wrap late starts at the top of its box, as wrapping texts do.
+            o.hiza = y.sar ? (n.hiza & Qt::AlignHorizontal_Mask) | Qt::AlignTop : n.hiza;
             o.cerceve = n.cerceve;
             o.cizgi = n.cizgi * olcek_;
             o.zemin = n.zemin;
@@ -660,7 +673,7 @@ private:
 
     void yerlestir(const TBant &b)
     {
-        QVector<QString> metinler;
+        QVector<TYerlesim> metinler;
         const qreal h = olc(b, metinler);
         if (y_ + h > alt_ + 1e-6 && y_ > icerikBasi_ + 1e-6) {
             sayfaBitir();
@@ -679,7 +692,7 @@ private:
                 continue;
             for (const TBant &b : bantlar_)
                 if (b.tur == tur) {
-                    QVector<QString> metinler;
+                    QVector<TYerlesim> metinler;
                     const qreal h = olc(b, metinler);
                     koy(b, metinler, h);
                     y_ += h;
@@ -693,7 +706,7 @@ private:
         y_ = alt_;
         for (const TBant &b : bantlar_)
             if (b.tur == BantTur::SayfaAltligi) {
-                QVector<QString> metinler;
+                QVector<TYerlesim> metinler;
                 olc(b, metinler);
                 koy(b, metinler, b.yukseklik);
                 y_ += b.yukseklik;
@@ -741,7 +754,8 @@ void THazirRapor::sayfaCiz(QPainter &p, int sayfa, qreal pikselPerMm) const
         }
         p.setPen(Qt::black);
         const qreal ic = o.bosluk * kBirim;
-        p.drawText(r.adjusted(ic, 0, -ic, 0), int(o.hiza) | (o.sar ? Qt::TextWordWrap : Qt::TextSingleLine), o.metin);
+        p.drawText(r.adjusted(ic, 0, -ic, 0),
+                   int(o.hiza) | (o.herYerden ? Qt::TextWrapAnywhere : o.sar ? Qt::TextWordWrap : Qt::TextSingleLine), o.metin);
     }
     p.restore();
 }

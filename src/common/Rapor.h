@@ -38,6 +38,7 @@ struct TRaporOgesi
     bool kalin = false;
     bool italik = false;
     bool sar = false;  // word-wrapped inside the box
+    bool herYerden = false; // wrapped inside words too (a word alone is wider than the box)
     Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter;
     quint8 cerceve = 0;  // Kenar flags
     qreal cizgi = 0.2;   // frame width, mm

@@ -1,5 +1,6 @@
 #include "common/TTarayici.h"
 #include "common/Etkilesim.h"
+#include "common/KayanNoktaMaskesi.h"
 #include "common/TarayiciMotoru.h"
 
 #include <QAction>
@@ -14,13 +15,8 @@
 #include <QSurfaceFormat>
 
 #include <atomic>
-#include <cfenv>
 #include <future>
 #include <mutex>
-
-#if defined(Q_OS_WIN)
-#include <float.h>
-#endif
 
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
@@ -29,41 +25,6 @@ namespace {
 std::once_flag temizlikBayragi;
 std::shared_future<void> temizlik;
 std::atomic<bool> motor{false};
-
-// Masks every floating-point exception while the engine navigates and puts the program's own
-// state back afterwards.
-class TKayanNoktaMaskesi
-{
-public:
-    TKayanNoktaMaskesi()
-    {
-#if defined(Q_OS_WIN)
-        _controlfp_s(&m_eski, 0, 0);
-        unsigned int yeni = 0;
-        _controlfp_s(&yeni, 0x133F, _MCW_EM | _MCW_RC | _MCW_PC | _MCW_IC);
-#else
-        feholdexcept(&m_eski);
-#endif
-    }
-    ~TKayanNoktaMaskesi()
-    {
-#if defined(Q_OS_WIN)
-        unsigned int x = 0;
-        _controlfp_s(&x, m_eski, _MCW_EM | _MCW_RC | _MCW_PC | _MCW_IC);
-#else
-        fesetenv(&m_eski);
-#endif
-    }
-    TKayanNoktaMaskesi(const TKayanNoktaMaskesi &) = delete;
-    TKayanNoktaMaskesi &operator=(const TKayanNoktaMaskesi &) = delete;
-
-private:
-#if defined(Q_OS_WIN)
-    unsigned int m_eski = 0;
-#else
-    fenv_t m_eski;
-#endif
-};
 
 // The context the engine's drawing shares (Qt::AA_ShareOpenGLContexts). Set before the
 // application object, Qt would make it there and load the OpenGL driver at every start (a tenth
@@ -104,7 +65,7 @@ TTarayiciGorunumuUretici uretici()
 
 } // namespace
 
-TTarayici::TTarayici(QWidget *parent) : QWidget(parent)
+TTarayici::TTarayici(QWidget *parent, bool gizli) : QWidget(parent), m_gizli(gizli)
 {
     setObjectName(QStringLiteral("wbTarayici"));
     auto *l = new QVBoxLayout(this);
@@ -149,7 +110,7 @@ QWidget *TTarayici::gorunum()
     TTarayiciOlaylari olaylar;
     olaylar.yuklendi = [this](bool basarili) { Q_EMIT yuklendi(basarili); };
     olaylar.yeniPencereEngellendi = [this](const QUrl &u) { Q_EMIT yeniPencereEngellendi(u); };
-    m_gorunum.reset(yap(this, onbellekKlasoru(), olaylar));
+    m_gorunum.reset(yap(this, onbellekKlasoru(), m_gizli, olaylar));
     motor = true;
     QWidget *w = m_gorunum->widget();
     w->setContextMenuPolicy(Qt::CustomContextMenu);

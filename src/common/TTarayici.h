@@ -20,7 +20,8 @@ class TTarayici : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TTarayici(QWidget *parent = nullptr);
+    // gizli: the browser keeps nothing on disk (an off-the-record profile of its own).
+    explicit TTarayici(QWidget *parent = nullptr, bool gizli = false);
     ~TTarayici() override;
 
     // Navigates with the floating-point exceptions masked (the engine's code expects them off).
@@ -55,5 +56,6 @@ Q_SIGNALS:
 private:
     std::unique_ptr<TTarayiciGorunumu> m_gorunum;
     QUrl m_adres;
+    bool m_gizli = false;
     void menuGoster(const QPoint &yer);
 };

@@ -31,7 +31,8 @@ struct TTarayiciOlaylari
 };
 
 // The module's one entry point: a view in sahip with the shared profile (made on the first call,
-// its HTTP cache in onbellekKlasoru).
-using TTarayiciGorunumuUretici = TTarayiciGorunumu *(*)(QWidget *sahip, const QString &onbellekKlasoru,
+// its HTTP cache in onbellekKlasoru), or with gizli an off-the-record profile that keeps nothing
+// on disk (cache, cookies, history live in memory and end with the process).
+using TTarayiciGorunumuUretici = TTarayiciGorunumu *(*)(QWidget *sahip, const QString &onbellekKlasoru, bool gizli,
                                                          const TTarayiciOlaylari &olaylar);
 #define VELUNOR_TARAYICI_GIRISI "velunorTarayiciGorunumu"

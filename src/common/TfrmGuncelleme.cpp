@@ -9,7 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TfrmGuncelleme::TfrmGuncelleme(const Guncelleme::TAyar &ayar, QWidget *parent) : QDialog(parent), m_ayar(ayar)
+TfrmGuncelleme::TfrmGuncelleme(const Guncelleme::TAyar &ayar, std::optional<QString> istenen, QWidget *parent)
+    : QDialog(parent), m_ayar(ayar), m_istenen(std::move(istenen))
 {
     setObjectName(QStringLiteral("WebUpdateWizard"));
     setWindowTitle(QStringLiteral("Program Güncelleme"));
@@ -62,6 +63,7 @@ bool TfrmGuncelleme::calistir()
     });
     // A program installed where it cannot write (a system package) is updated by the system.
     if (!g.klasorYazilabilir()) {
+        g.logYaz(QStringLiteral("Başarısız: program klasörüne yazılamıyor."));
         const QString m = QStringLiteral("Program yazılamayan bir klasöre (sistem paketi) kurulmuş; buradan "
                                          "güncellenemez. Lütfen sistem yöneticinize başvurunuz.");
         lblAdim->setText(m);
@@ -71,14 +73,23 @@ bool TfrmGuncelleme::calistir()
     QString hata;
     const auto bilgi = g.bilgiAl(&hata);
     if (!bilgi) {
+        g.logYaz(QStringLiteral("Başarısız: %1").arg(hata));
         lblAdim->setText(hata);
         return false;
     }
-    if (g.guncelle(*bilgi, &hata) != Guncelleme::TSonuc::Tamam) {
+    if (g.guncelle(*bilgi, m_istenen, &hata) != Guncelleme::TSonuc::Tamam) {
         lblAdim->setText(hata + QStringLiteral("\nProgram değiştirilmedi."));
         return false;
     }
-    lblAdim->setText(QStringLiteral("Sürüm %1 kuruldu; program yeniden başlatılıyor...").arg(bilgi->surum));
-    m_basarili = TEtkilesim::aktif().programBaslat(m_ayar.programDosyasi, {});
+    // The old files stay until the new program has started; they go back when it cannot start.
+    if (!TEtkilesim::aktif().programBaslat(m_ayar.programDosyasi, {})) {
+        g.geriAl();
+        g.logYaz(QStringLiteral("Başarısız: yeni program başlatılamadı."));
+        lblAdim->setText(QStringLiteral("Yeni program başlatılamadı; önceki sürüm geri kondu."));
+        return false;
+    }
+    g.tamamla();
+    lblAdim->setText(QStringLiteral("Sürüm %1 kuruldu; program yeniden başlatıldı.").arg(bilgi->surum));
+    m_basarili = true;
     return m_basarili;
 }

@@ -7,12 +7,15 @@ class QProgressBar;
 class QPushButton;
 
 // The wizard "Program Güncelleme": checks the folder, fetches the information, downloads and
-// verifies every file with progress, replaces them and starts the new program.
+// verifies every file with progress, replaces them and starts the new program; the old files go
+// back when the new program cannot be started.
 class TfrmGuncelleme : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TfrmGuncelleme(const Guncelleme::TAyar &ayar, QWidget *parent = nullptr);
+    // `istenen`: the version the company requires; none: any version newer than the running one.
+    explicit TfrmGuncelleme(const Guncelleme::TAyar &ayar, std::optional<QString> istenen = std::nullopt,
+                            QWidget *parent = nullptr);
 
     // Runs the update once; true when the new program is in place and was started.
     bool calistir();
@@ -27,6 +30,7 @@ protected:
 
 private:
     Guncelleme::TAyar m_ayar;
+    std::optional<QString> m_istenen;
     bool m_basladi = false;
     bool m_basarili = false;
 };

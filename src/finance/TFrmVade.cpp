@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -116,7 +117,10 @@ TFrmVade::TFrmVade(QWidget *parent)
 
 bool TFrmVade::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::FocusOut) {
+    // Only a move inside the window counts as leaving a box: losing the whole window (Alt+Tab)
+    // or opening a menu leaves a half-typed amount where it is.
+    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(e)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason) {
         if (o == numTutar || o == numOrtGun || o == numToplam)
             numTutarExit();
         else if (o == dtBAZ)

@@ -26,7 +26,8 @@ QString TGridAltligi::metin(int kolon) const
     const TGridColumn &k = m_model->columnAt(kolon);
     if (k.footer == TFooterKind::None)
         return {};
-    return onEk.value(k.field) + m_model->footerText(kolon);
+    return k.footerCaption.isEmpty() ? m_model->footerText(kolon)
+                                     : k.footerCaption + QLatin1Char(' ') + m_model->footerText(kolon);
 }
 
 QSize TGridAltligi::sizeHint() const { return {100, fontMetrics().height() + 8}; }

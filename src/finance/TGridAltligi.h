@@ -15,8 +15,6 @@ public:
 
     // The text under a visible column (what is painted there).
     QString metin(int kolon) const;
-    // Text put before a column's footer, by field ("Toplam ").
-    QHash<QString, QString> onEk;
     QSize sizeHint() const override;
 
 protected:

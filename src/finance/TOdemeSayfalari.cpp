@@ -1,4 +1,5 @@
 #include "finance/TOdemeSayfalari.h"
+#include "common/Pencere.h"
 #include "catalogue/TCalismaSayfasi.h"
 #include "common/ExcelAktarim.h"
 #include "common/Rapor.h"
@@ -122,7 +123,8 @@ void TPosMakbuzSayfasi::kur(TConnection &conn, const TProgramUser &kullanici, co
 void TPosMakbuzSayfasi::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    listele();
+    if (SekmeGosterildi(e))
+        listele();
 }
 
 void TPosMakbuzSayfasi::listele()
@@ -210,7 +212,7 @@ void TBabsSayfasi::kur(TConnection &conn, const TProgramUser &kullanici)
 void TBabsSayfasi::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    if (!m_tumCariler)
+    if (!m_tumCariler && SekmeGosterildi(e))
         listele();
 }
 
@@ -237,7 +239,8 @@ void TBankaHesaplariSayfasi::kur(TConnection &conn) { m_conn = &conn; }
 void TBankaHesaplariSayfasi::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    listele();
+    if (SekmeGosterildi(e))
+        listele();
 }
 
 void TBankaHesaplariSayfasi::listele()
@@ -270,9 +273,7 @@ TSanalPosRaporuSayfasi::TSanalPosRaporuSayfasi(QWidget *parent) : QWidget(parent
     l->addLayout(ust);
     grdPlsSanalPOSView = TCalismaSayfasi::liste(this, "grdPlsSanalPOSView", &grdPlsSanalPOSModel);
     excelEylemi(grdPlsSanalPOSView, grdPlsSanalPOSModel, this);
-    TGridAltligi *altlik = nullptr;
-    l->addWidget(altlikliListe(this, grdPlsSanalPOSView, grdPlsSanalPOSModel, &altlik), 1);
-    altlik->onEk.insert(QStringLiteral("TUTAR"), QStringLiteral("Toplam "));
+    l->addWidget(altlikliListe(this, grdPlsSanalPOSView, grdPlsSanalPOSModel), 1);
     connect(btnGetir, &QPushButton::clicked, this, &TSanalPosRaporuSayfasi::btnGetirClick);
 }
 

@@ -1,4 +1,5 @@
 #include "finance/TSanalPosIslemSayfasi.h"
+#include "common/Pencere.h"
 #include "common/TTarayici.h"
 #include "finance/SanalPos.h"
 #include "session/TProgramUser.h"
@@ -20,8 +21,8 @@ TSanalPosIslemSayfasi::TSanalPosIslemSayfasi(QWidget *parent) : QWidget(parent)
     lblDurum->setObjectName(QStringLiteral("lblDurum"));
     lblDurum->setVisible(false);
     l->addWidget(lblDurum);
-    tarayici = new TTarayici(this);
-    // The address holds the key: it stays inside this browser.
+    // The address holds the key: it stays inside this browser, which keeps nothing on disk.
+    tarayici = new TTarayici(this, true);
     tarayici->actSistemTarayicisi->setVisible(false);
     l->addWidget(tarayici, 1);
     connect(btnSayfayiYenile, &QPushButton::clicked, this, &TSanalPosIslemSayfasi::yukle);
@@ -36,7 +37,8 @@ void TSanalPosIslemSayfasi::kur(const TProperties &ayarlar, const TProgramUser &
 void TSanalPosIslemSayfasi::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    yukle();
+    if (SekmeGosterildi(e))
+        yukle();
 }
 
 void TSanalPosIslemSayfasi::yukle()

@@ -9,7 +9,8 @@ class TTarayici;
 
 // "Sanal Pos İşlem": the payment page in the embedded browser, loaded again each time the tab is
 // shown and on "Sayfayı Yenile". Errors of the page are its own: nothing is reported. The
-// address carries the POS key, so it is never shown, logged or handed to another program.
+// address carries the POS key, so it is never shown, logged, kept on disk or handed to another
+// program.
 class TSanalPosIslemSayfasi : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include "server/Connection.h"
 #include "server/MetinSiniri.h"
 #include "server/Query.h"
+#include "server/Saat.h"
 #include "server/Tutar.h"
 
 #include <QLocale>
@@ -19,12 +20,6 @@ const QStringList &sekiller()
 }
 
 bool vadeGirilir(int sekil) { return sekil == 1 || sekil == 2; }
-
-qint64 gunFarki(const QDate &bugun, const QDateTime &vade)
-{
-    const qint64 saniye = QDateTime(bugun, QTime(0, 0)).secsTo(vade);
-    return saniye / 86400; // integer division truncates toward zero
-}
 
 qint64 cifteYuvarla(double x)
 {
@@ -48,7 +43,7 @@ TOzet ozet(const TRecordSet &rs, const QDate &bugun)
     for (int i = 0; i < o.adet; ++i) {
         const double m = Deger::toFloat(rs.cell(i, miktar));
         kurus += Tutar::kurusSayisi(m);
-        agirlik += double(gunFarki(bugun, Deger::toDateTime(rs.cell(i, vade)))) * m;
+        agirlik += double(Saat::gunFarki(QDateTime(bugun, QTime(0, 0)), Deger::toDateTime(rs.cell(i, vade)))) * m;
     }
     o.toplam = double(kurus) / 100.0;
     if (kurus != 0)

@@ -25,8 +25,6 @@ struct TOzet
     // Empty when the amounts add up to zero: the weighted average has no value then.
     std::optional<QDate> ortalamaVade;
 };
-// Whole days from `bugun` to `vade`, truncated toward zero (negative for a past date).
-qint64 gunFarki(const QDate &bugun, const QDateTime &vade);
 // Nearest whole number, a tie going to the even one (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 qint64 cifteYuvarla(double x);
 // Count, total (summed in whole cents) and average due date of TL_MIKTAR / TL_VADE rows.

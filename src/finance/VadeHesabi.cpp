@@ -1,11 +1,12 @@
 #include "finance/VadeHesabi.h"
+#include "server/Saat.h"
 #include <cmath>
 
 void TVadeHesabi::hesapla(TVadeSatiri &s)
 {
     toplam += s.VD_TUTAR;
     s.VD_TOPLAM = toplam;
-    adat += double(baz.daysTo(s.VD_VADE)) * s.VD_TUTAR;
+    adat += double(Saat::gunFarki(baz, s.VD_VADE)) * s.VD_TUTAR;
     // Ties go to the even day (the default rounding mode).
     s.VD_GUN = int(std::nearbyint(adat / toplam));
     s.VD_ORTVADE = baz.addDays(s.VD_GUN);

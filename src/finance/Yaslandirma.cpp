@@ -39,9 +39,7 @@ double gecikmeGunu(const QDateTime &vade, const QDate &bugun)
 {
     if (!vade.isValid())
         return 0;
-    // Counted on the calendar, without the time zone's rules (a lookup per row is slow).
-    const qint64 saniye = vade.date().daysTo(bugun) * 86400 - vade.time().msecsSinceStartOfDay() / 1000;
-    return double(saniye / 86400); // integer division truncates toward zero
+    return double(Saat::gunFarki(vade, QDateTime(bugun, QTime(0, 0))));
 }
 
 TYaslandirmaSonucu yaslandirmaHesapla(const TRecordSet &h, double bakiye, const QDate &bugun)

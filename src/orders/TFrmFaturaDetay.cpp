@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <cmath>
 
 std::function<void(QWidget *, const QString &)> TFrmFaturaDetay::kargoSayfasiAc;
 
@@ -37,7 +38,7 @@ const QString BaslikSorgusu = QStringLiteral(
 const QString SatirSorgusu = QStringLiteral(
     "SELECT  TBLSTHAR.STOK_KODU,STOK_ADI,URETICI_KODU,MARKA,STHAR_GCMIK,STHAR_BF,STHAR_NF,STHAR_SATISK,STHAR_SATISK2,"
     "    STRA_SATISK3,STRA_SATISK4,STRA_SATISK5,STRA_SATISK6,"
-    "STHAR_GCMIK*STHAR_BF AS BRUT_TUTAR"
+    "STHAR_GCMIK*STHAR_BF AS BRUT_TUTAR,TBLSTHAR.STHAR_KDV"
     "        FROM VW_LISTE,TBLSTHAR WITH (NOLOCK) "
     "WHERE TBLSTHAR.STHAR_FTIRSIP =:FTIRSIP"
     " AND TBLSTHAR.STHAR_GCKOD = :GCKOD"
@@ -297,11 +298,34 @@ void TFrmFaturaDetay::FormShow()
     grdFaturaSatir->setFocus();
 }
 
+QString TFrmFaturaDetay::kdvOranlari(const TRecordSet &satirlar, const TRecordSet &baslik)
+{
+    QList<double> oranlar;
+    const int f = satirlar.fieldIndex(QStringLiteral("STHAR_KDV"));
+    for (int r = 0; f >= 0 && r < satirlar.recordCount(); ++r) {
+        const double o = std::round(satirlar.cell(r, f).toDouble() * 100.0) / 100.0;
+        if (o != 0 && !oranlar.contains(o))
+            oranlar << o;
+    }
+    // Lines without their rate: the rate the totals carry.
+    if (oranlar.isEmpty() && !baslik.isEmpty()) {
+        const double ara = baslik.asFloat(QStringLiteral("ARATOPLAM")), kdv = baslik.asFloat(QStringLiteral("KDV"));
+        if (ara != 0 && kdv != 0)
+            oranlar << std::round(kdv / ara * 100.0);
+    }
+    std::sort(oranlar.begin(), oranlar.end());
+    QStringList metin;
+    for (double o : std::as_const(oranlar))
+        metin << QLatin1Char('%') + Bicim::formatFloat(QStringLiteral("0.##"), o);
+    return metin.join(QStringLiteral(" / "));
+}
+
 TRapor TFrmFaturaDetay::faturaRaporu() const
 {
     TRapor r(QStringLiteral("FaturaReport"));
     r.veriBagla(QStringLiteral("frxSiparis"), qryFatura);
     r.veriBagla(QStringLiteral("frxSiparisDetay"), qryFaturaSatir);
+    r.degiskenAyarla(QStringLiteral("KdvOrani"), TRapor::tirnakla(kdvOranlari(qryFaturaSatir, qryFatura)));
     r.degiskenAyarla(QStringLiteral("YaziIle"),
                      TRapor::tirnakla(QStringLiteral("YALNIZ : ")
                                       + AmountInWords(0, qryFatura.asFloat(QStringLiteral("GENELTOPLAM")))));

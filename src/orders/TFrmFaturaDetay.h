@@ -37,6 +37,9 @@ public:
     int exec() override;
 
     TRapor faturaRaporu() const;
+    // The VAT rate(s) the document carries, "%20" or "%10 / %20": the lines' rates, or the rate of
+    // the totals when the lines carry none.
+    static QString kdvOranlari(const TRecordSet &satirlar, const TRecordSet &baslik);
     // Direction and document kind of the lines for a document type; false for other types.
     static bool satirParametreleri(const QString &ftirsip, QString &gckod, QString &bgtip);
     // The shipment tracking page: host, the last 6 characters of the number, the customer number.

@@ -28,6 +28,7 @@ struct TGridColumn
     std::function<QColor(const TRecordSet &, int row)> background;
     TFooterKind footer = TFooterKind::None;
     QString footerFormat; // empty: the column's format
+    QString footerCaption; // text shown with the footer value ("Toplam"), on screen and in exports
 };
 
 // A column by field, caption (UTF-8), width and display format; the rest at their defaults.

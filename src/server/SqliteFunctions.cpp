@@ -119,7 +119,7 @@ void fnDateAdd(sqlite3_context *ctx, int, sqlite3_value **argv)
 qint64 boundaries(Part p, const QDateTime &a, const QDateTime &b)
 {
     const QDate da = a.date(), db = b.date();
-    const qint64 days = da.daysTo(db);
+    const qint64 days = Saat::gunFarki(da, db);
     switch (p) {
     case Part::Year: return db.year() - da.year();
     case Part::Quarter: return (db.year() * 4 + (db.month() - 1) / 3) - (da.year() * 4 + (da.month() - 1) / 3);

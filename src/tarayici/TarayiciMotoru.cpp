@@ -11,20 +11,37 @@
 
 namespace {
 
-// The profile every browser shares: its cache in the program's own folder, so the clearing at
-// start knows what to remove without starting the engine.
-QWebEngineProfile *profil(const QString &onbellekKlasoru)
+void ayarla(QWebEngineProfile *x)
 {
+    QWebEngineSettings *s = x->settings();
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    // Window requests must reach the page so that it can refuse them.
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
+    s->setAttribute(QWebEngineSettings::ErrorPageEnabled, true);
+}
+
+// The profile every browser shares: its cache in the program's own folder, so the clearing at
+// start knows what to remove without starting the engine. A private browser (the payment page,
+// whose address carries the POS key) gets an off-the-record profile instead: a profile without a
+// storage name writes nothing to disk.
+QWebEngineProfile *profil(const QString &onbellekKlasoru, bool gizli)
+{
+    if (gizli) {
+        static QWebEngineProfile *g = [] {
+            auto *x = new QWebEngineProfile(qApp);
+            x->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+            x->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+            ayarla(x);
+            return x;
+        }();
+        return g;
+    }
     static QWebEngineProfile *p = [&] {
         auto *x = new QWebEngineProfile(QStringLiteral("Velunor"), qApp);
         x->setCachePath(onbellekKlasoru);
         x->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
-        QWebEngineSettings *s = x->settings();
-        s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-        // Window requests must reach the page so that it can refuse them.
-        s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);
-        s->setAttribute(QWebEngineSettings::ErrorPageEnabled, true);
+        ayarla(x);
         return x;
     }();
     return p;
@@ -52,12 +69,12 @@ protected:
 class TGorunum : public TTarayiciGorunumu
 {
 public:
-    TGorunum(QWidget *sahip, const QString &onbellek, const TTarayiciOlaylari &olaylar)
+    TGorunum(QWidget *sahip, const QString &onbellek, bool gizli, const TTarayiciOlaylari &olaylar)
         : m_view(new QWebEngineView(sahip))
     {
         m_view->setObjectName(QStringLiteral("wbGorunum"));
         // The page goes with its view, and both before the shared profile.
-        m_view->setPage(new TSayfa(profil(onbellek), m_view, olaylar.yeniPencereEngellendi));
+        m_view->setPage(new TSayfa(profil(onbellek, gizli), m_view, olaylar.yeniPencereEngellendi));
         if (olaylar.yuklendi)
             QObject::connect(m_view, &QWebEngineView::loadFinished, m_view, olaylar.yuklendi);
     }
@@ -79,7 +96,7 @@ private:
 } // namespace
 
 extern "C" Q_DECL_EXPORT TTarayiciGorunumu *velunorTarayiciGorunumu(QWidget *sahip, const QString &onbellekKlasoru,
-                                                                     const TTarayiciOlaylari &olaylar)
+                                                                     bool gizli, const TTarayiciOlaylari &olaylar)
 {
-    return new TGorunum(sahip, onbellekKlasoru, olaylar);
+    return new TGorunum(sahip, onbellekKlasoru, gizli, olaylar);
 }

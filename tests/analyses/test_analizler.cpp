@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -484,6 +485,23 @@ TEST_F(Analizler, MarkaAnalizleriBeklemePenceresiGosterir)
     TAnalizListesi::beklemeBitti = nullptr;
     EXPECT_EQ(gosterilen, 2);
     EXPECT_EQ(acik, 0);
+}
+
+// "Sevke Hazır" is read again after the merge window, also when that window fails.
+TEST_F(Analizler, SevkeHazirIsReadAgainWhenTheMergeWindowFails)
+{
+    TAnalizListesi &l = *destek.lstSevkeHazir;
+    ASSERT_TRUE(l.getir());
+    ASSERT_GT(l.model->rowCount(), 0);
+    QString acilan;
+    destek.siparisBirlestir = [&](const QString &cari) {
+        acilan = cari;
+        throw std::runtime_error("birleştirme penceresi açılamadı");
+    };
+    QSignalSpy okuma(l.model, &QAbstractItemModel::modelReset);
+    EXPECT_THROW(l.satirIstegi(0, 1), std::runtime_error);
+    EXPECT_FALSE(acilan.isEmpty());
+    EXPECT_EQ(okuma.count(), 1);
 }
 
 } // namespace

@@ -334,4 +334,10 @@ TEST(TemsilciKutusu, MessageAddress)
     const QString uzun = temsilciMesajAdresi(QString(400, QLatin1Char('1')));
     EXPECT_EQ(uzun.size(), 300);
     EXPECT_TRUE(uzun.startsWith(QStringLiteral("https://api.whatsapp.com/send?phone=91111")));
+    // What the card holds besides digits stays inside the phone value.
+    EXPECT_EQ(temsilciMesajAdresi(QStringLiteral("0555&text=x #1+")),
+              QStringLiteral("https://api.whatsapp.com/send?phone=90555%26text%3Dx%231%2B"));
+    const QString kesik = temsilciMesajAdresi(QString(400, QLatin1Char('&')));
+    EXPECT_LE(kesik.size(), 300);
+    EXPECT_TRUE(kesik.endsWith(QStringLiteral("%26"))) << kesik.toStdString();
 }

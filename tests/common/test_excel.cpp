@@ -152,7 +152,7 @@ struct TOrnekListe
 
     TOrnekListe()
     {
-        model.setColumns({
+        QVector<TGridColumn> kolonlar{
             kolon(QStringLiteral("STOK_KODU"), QStringLiteral("Stok Kodu")),
             kolon(QStringLiteral("STOK_ADI"), QStringLiteral("Ürün Adı")),
             kolon(QStringLiteral("GIZLI"), QStringLiteral("Gizli"), QString(), TFooterKind::None, false),
@@ -161,7 +161,9 @@ struct TOrnekListe
             kolon(QStringLiteral("MIKTAR"), QStringLiteral("Miktar"), QStringLiteral("###,##0"), TFooterKind::Count),
             kolon(QStringLiteral("TARIH"), QStringLiteral("Tarih")),
             kolon(QStringLiteral("ZAMAN"), QStringLiteral("Saat"), QStringLiteral("hh:nn:ss")),
-        });
+        };
+        kolonlar[3].footerCaption = QStringLiteral("Toplam");
+        model.setColumns(kolonlar);
         const QDateTime gun(QDate(2024, 3, 15), QTime(0, 0));
         model.setRecordSet(TRecordSet(
             {QStringLiteral("STOK_KODU"), QStringLiteral("STOK_ADI"), QStringLiteral("GIZLI"), QStringLiteral("LISTE_FIAT"),
@@ -265,9 +267,9 @@ TEST(ExcelAktarim, GridRoundTripsThroughIndependentReaders)
         {8, 1, "metin", QStringLiteral("Depo"), QStringLiteral("General"), true},
         {9, 1, "metin", QStringLiteral("İzmir"), QStringLiteral("General")},
         {9, 2, "sayi", 4.5, QStringLiteral("#,##0.00")},
-        // Footer: the sum in the column's format, the count of rows.
+        // Footer: the sum in the column's format with its caption, the count of rows.
         {11, 0, "bos", QString(), QString()},
-        {11, 2, "sayi", 1229.625, tutar, true},
+        {11, 2, "sayi", 1229.625, QStringLiteral("\"Toplam\" #,##0.00;\"Toplam\" -#,##0.00"), true},
         {11, 4, "sayi", 3, QStringLiteral("General"), true},
     };
 

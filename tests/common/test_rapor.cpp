@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -333,22 +334,36 @@ TEST(RaporIfade, VariablesFieldsSumsAndFormats)
     }
 }
 
-TEST(RaporIfade, LongTextIsCutOrWrappedAsTheObjectSays)
+TEST(RaporIfade, LongTextIsNeverCut)
 {
-    TRapor r = TRapor::tasarimdan(kDeneme);
-    const THazirRapor h = r.hazirla();
-    const TRaporOgesi *kes = nullptr, *sar = nullptr;
-    for (const TRaporOgesi &o : h.sayfalar[0].ogeler) {
-        if (o.metin.startsWith("Çok") && !o.sar)
-            kes = &o;
-        if (o.metin.startsWith("Çok") && o.sar)
-            sar = &o;
-    }
-    ASSERT_TRUE(kes && sar);
-    EXPECT_TRUE(QString("Çok uzun bir açıklama metni kesilir").startsWith(kes->metin));
-    EXPECT_LT(kes->metin.size(), 20);
-    EXPECT_GT(kes->metin.size(), 4);
-    EXPECT_EQ(sar->metin, "Çok uzun bir açıklama metni sarılır");
+    // A number slightly too wide, a text far too wide, one word wider than its box, and a text
+    // that wraps by design.
+    const THazirRapor h = TRapor::tasarimdan(R"({
+      "ad": "Tasma", "kagit": "A4", "kenar": 10,
+      "bantlar": [{"tur": "raporBasligi", "yukseklik": 10, "nesneler": [
+        {"x": 0, "y": 0, "en": 22, "boy": 5, "metin": "LQF000000000020", "punto": 7.5},
+        {"x": 30, "y": 0, "en": 20, "boy": 5, "metin": "Çok uzun bir açıklama metni kesilmez"},
+        {"x": 60, "y": 0, "en": 10, "boy": 5, "metin": "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"},
+        {"x": 80, "y": 0, "en": 20, "boy": 5, "metin": "Çok uzun bir açıklama metni sarılır", "tasma": "sar"}
+      ]}]})").hazirla();
+    QHash<QString, const TRaporOgesi *> ogeler;
+    for (const TRaporOgesi &o : h.sayfalar[0].ogeler)
+        ogeler.insert(o.metin, &o);
+    ASSERT_EQ(ogeler.size(), 4) << h.sayfaMetni(0).toStdString();
+    const TRaporOgesi *numara = ogeler.value("LQF000000000020");
+    const TRaporOgesi *uzun = ogeler.value("Çok uzun bir açıklama metni kesilmez");
+    const TRaporOgesi *kelime = ogeler.value("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    const TRaporOgesi *sar = ogeler.value("Çok uzun bir açıklama metni sarılır");
+    ASSERT_TRUE(numara && uzun && kelime && sar);
+    EXPECT_FALSE(numara->sar); // one line, a little smaller
+    EXPECT_LT(numara->punto, 7.5);
+    EXPECT_GE(numara->punto, 4);
+    EXPECT_TRUE(uzun->sar); // wrapped at the smallest size; the band grew
+    EXPECT_EQ(uzun->punto, 4);
+    EXPECT_GT(uzun->kutu.height(), 5);
+    EXPECT_FALSE(uzun->herYerden);
+    EXPECT_TRUE(kelime->herYerden);
+    EXPECT_EQ(sar->punto, 9);
     EXPECT_GT(sar->kutu.height(), 9); // several lines: the object grew
 }
 

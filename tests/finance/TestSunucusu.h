@@ -25,6 +25,7 @@ public:
     // Request targets ("/path?query") in order, the browser's own icon requests left out.
     QStringList istekler;
     QHash<QString, QByteArray> sayfalar; // path -> HTML
+    bool onbellekli = false;             // answers may be cached for an hour
 
     // The decoded query values of the last request for this path.
     QUrlQuery sonSorgu(const QString &yol) const
@@ -54,8 +55,9 @@ private:
         if (yol != QLatin1String("/favicon.ico"))
             istekler << hedef;
         const QByteArray govde = sayfalar.value(yol, QByteArrayLiteral("<html><body>tamam</body></html>"));
-        s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: "
-                 + QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
+        s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n" +
+                 (onbellekli ? QByteArray("Cache-Control: public, max-age=3600\r\n") : QByteArray()) +
+                 "Content-Length: " + QByteArray::number(govde.size()) + "\r\n\r\n" + govde);
         s->disconnectFromHost();
     }
 };

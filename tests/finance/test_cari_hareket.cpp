@@ -150,6 +150,15 @@ TEST_F(CariHareketDemo, InvoiceRowOpensTheInvoiceWhoseTotalPrintsInWords)
         const QString metin = pdfMetni(pdf).simplified();
         EXPECT_TRUE(metin.contains("YALNIZ : " + AmountInWords(0, genelToplam).left(20))) << metin.toStdString();
         EXPECT_TRUE(metin.contains(numara));
+        // The VAT line names the rate(s) the lines carry.
+        const TRecordSet oranlar = openQuery(*db, "SELECT DISTINCT STHAR_KDV FROM TBLSTHAR WHERE FISNO = :NO AND STHAR_FTIRSIP = '1'",
+                                             {{"NO", numara}});
+        ASSERT_GE(oranlar.recordCount(), 1);
+        for (int i = 0; i < oranlar.recordCount(); ++i) {
+            const QString oran = "%" + QString::number(oranlar.cell(i, 0).toDouble());
+            EXPECT_TRUE(metin.contains(oran)) << oran.toStdString() << "
+" << metin.toStdString();
+        }
     }
 }
 
@@ -274,6 +283,21 @@ TEST(FaturaDetay, LineParametersAndTrackingAddress)
     // A number shorter than 6 characters goes whole.
     EXPECT_EQ(TFrmFaturaDetay::kargoAdresi("takip.example.com", "F12", "99"),
               "http://takip.example.com/iactive/mngkargo_gonderitakip.asp?txtSiparisNo=F12&musterino=99");
+}
+
+TEST(FaturaDetay, VatRatesTheDocumentCarries)
+{
+    const auto satirlar = [](std::initializer_list<double> oranlar) {
+        QVector<QVariant> h;
+        for (double o : oranlar)
+            h << o;
+        return TRecordSet({QStringLiteral("STHAR_KDV")}, h);
+    };
+    const TRecordSet toplam({QStringLiteral("ARATOPLAM"), QStringLiteral("KDV")}, {21375.36, 4275.07});
+    EXPECT_EQ(TFrmFaturaDetay::kdvOranlari(satirlar({20, 20}), toplam), "%20");
+    EXPECT_EQ(TFrmFaturaDetay::kdvOranlari(satirlar({20, 10, 20, 1}), toplam), "%1 / %10 / %20");
+    EXPECT_EQ(TFrmFaturaDetay::kdvOranlari(satirlar({0, 0}), toplam), "%20"); // from the totals
+    EXPECT_EQ(TFrmFaturaDetay::kdvOranlari(satirlar({}), TRecordSet()), "");
 }
 
 TEST(FaturaDetay, FirstDiscountIsTheStoredRateTimes100000AndKalvoShowsTracking)

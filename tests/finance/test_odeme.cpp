@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QTabWidget>
+#include <QSignalSpy>
 
 TEST(OdemeSayfasi, AddressIsEncodedAndSafe)
 {
@@ -175,6 +177,36 @@ TEST_F(OdemeListeleri, OneBabsQueryFeedsBothGrids)
     EXPECT_GT(hepsi, cariAdet);
     EXPECT_EQ(finans.grdBabsModel->rowCount(), hepsi);
     EXPECT_EQ(destek.grdBabsModel->rowCount(), hepsi);
+}
+
+// The lists are read when their tab is shown, not when the main window comes back from the task
+// bar.
+TEST_F(OdemeListeleri, ListsAreReadWhenTheirTabIsShownNotOnRestore)
+{
+    QTabWidget ana;
+    ana.addTab(new QWidget, QStringLiteral("Cari Hareket"));
+    auto *makbuz = new TPosMakbuzSayfasi;
+    makbuz->kur(*conn, temsilci, QString());
+    auto *babs = new TBabsSayfasi(false);
+    babs->kur(*conn, temsilci);
+    auto *banka = new TBankaHesaplariSayfasi;
+    banka->kur(*conn);
+    const QVector<std::pair<QWidget *, QAbstractItemModel *>> sekmeler{
+        {makbuz, makbuz->grdMakbuzModel}, {babs, babs->grdBabsModel}, {banka, banka->grdBankaModel}};
+    for (const auto &[sekme, model] : sekmeler)
+        ana.addTab(sekme, sekme->objectName());
+    ana.show();
+    for (const auto &[sekme, model] : sekmeler) {
+        SCOPED_TRACE(sekme->objectName().toStdString());
+        QSignalSpy okuma(model, &QAbstractItemModel::modelReset);
+        ana.setCurrentWidget(sekme);
+        EXPECT_EQ(okuma.count(), 1);
+        ana.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        ana.setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(okuma.count(), 1);
+    }
 }
 
 TEST_F(OdemeListeleri, InstalmentStripWidthAndTiles)

@@ -1,11 +1,13 @@
 // Visits and collections through the real list tab and window, on the demo company.
 #include "FinansOrtami.h"
+#include "SaatDilimi.h"
 #include "finance/TGridAltligi.h"
 #include "finance/TTahsilatListesiSayfasi.h"
 #include "finance/TfrmTahsilat.h"
 #include "finance/Tahsilat.h"
 #include "server/Bicim.h"
 #include "server/GridModel.h"
+#include "server/Saat.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -42,12 +44,28 @@ TEST(TahsilatKurallari, RoundsTiesToEvenAndTruncatesDays)
     for (const auto &y : yuvarlama)
         EXPECT_EQ(Tahsilat::cifteYuvarla(y.x), y.beklenen) << y.x;
 
-    const QDate b(2026, 3, 10);
-    EXPECT_EQ(Tahsilat::gunFarki(b, QDateTime(b.addDays(10), QTime(0, 0))), 10);
-    EXPECT_EQ(Tahsilat::gunFarki(b, QDateTime(b.addDays(-3), QTime(0, 0))), -3);
-    // Part of a day does not count, either way.
-    EXPECT_EQ(Tahsilat::gunFarki(b, QDateTime(b.addDays(-2), QTime(12, 0))), -1);
-    EXPECT_EQ(Tahsilat::gunFarki(b, QDateTime(b.addDays(2), QTime(23, 0))), 2);
+    // Whole calendar days, part of a day not counting either way, and a daylight-saving change in
+    // between (Europe/Berlin: 29 March and 25 October 2026) taking or adding nothing.
+    const TSaatDilimi berlin("Europe/Berlin");
+    const struct
+    {
+        QDateTime bas, son;
+        qint64 gun;
+    } gunler[] = {
+        {{{2026, 3, 10}, {0, 0}}, {{2026, 3, 20}, {0, 0}}, 10},
+        {{{2026, 3, 10}, {0, 0}}, {{2026, 3, 7}, {0, 0}}, -3},
+        {{{2026, 3, 10}, {0, 0}}, {{2026, 3, 8}, {12, 0}}, -1},
+        {{{2026, 3, 10}, {0, 0}}, {{2026, 3, 12}, {23, 0}}, 2},
+        {{{2026, 3, 10}, {9, 0}}, {{2026, 3, 12}, {8, 59}}, 1},
+        {{{2026, 3, 28}, {0, 0}}, {{2026, 3, 30}, {0, 0}}, 2},
+        {{{2026, 3, 30}, {0, 0}}, {{2026, 3, 28}, {0, 0}}, -2},
+        {{{2026, 3, 28}, {12, 0}}, {{2026, 3, 30}, {12, 0}}, 2},
+        {{{2026, 10, 24}, {0, 0}}, {{2026, 10, 26}, {0, 0}}, 2},
+        {{{2026, 10, 26}, {0, 0}}, {{2026, 10, 24}, {0, 0}}, -2},
+    };
+    for (const auto &g : gunler)
+        EXPECT_EQ(Saat::gunFarki(g.bas, g.son), g.gun) << g.bas.toString(Qt::ISODate).toStdString() << " -> "
+                                                         << g.son.toString(Qt::ISODate).toStdString();
 }
 
 TEST(TahsilatKurallari, SummaryOfTheList)
@@ -68,6 +86,14 @@ TEST(TahsilatKurallari, SummaryOfTheList)
     EXPECT_EQ(Tahsilat::ozet(liste({{100, 0}, {100, 5}}), b).ortalamaVade, b.addDays(2)); // 2.5 -> 2
     EXPECT_EQ(Tahsilat::ozet(liste({{300, -10}, {100, 6}}), b).ortalamaVade, b.addDays(-6));
     EXPECT_EQ(Tahsilat::toplamMetni(1234.5), QStringLiteral("1234,5"));
+    {
+        // Across the spring change a collection due in two days is due in two days.
+        const TSaatDilimi berlin("Europe/Berlin");
+        const QDate c(2026, 3, 28);
+        const TRecordSet rs({QStringLiteral("TL_MIKTAR"), QStringLiteral("TL_VADE")},
+                            {100.0, QDateTime(QDate(2026, 3, 30), QTime(0, 0))});
+        EXPECT_EQ(Tahsilat::ozet(rs, c).ortalamaVade, QDate(2026, 3, 30));
+    }
 
     // A collection and its reversal: the total is zero and there is no average due date.
     o = Tahsilat::ozet(liste({{250.10, 30}, {-250.10, 0}}), b);

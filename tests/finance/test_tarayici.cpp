@@ -15,6 +15,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTabWidget>
+#include <QStandardPaths>
+#include <QDirIterator>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -81,25 +84,52 @@ TEST(Tarayici, NewWindowsAreCancelled)
     EXPECT_EQ(t.adres().path(), QStringLiteral("/ac"));
 }
 
+namespace {
+
+const QString PosAnahtari = QStringLiteral("A1B2C3D4E5F6G7H8J9K");
+
+// Settings with the virtual POS on, its page on the test server and the POS key enciphered.
+std::unique_ptr<TProperties> odemeAyarlari(const QTemporaryDir &dir, const TTestSunucusu &sunucu)
+{
+    const QString ini = dir.filePath("Ayarlar.ini");
+    const QString programAnahtari = QStringLiteral("test-program-anahtari");
+    QFile k(ayaranahtari::programAnahtariDosyasi(ini));
+    EXPECT_TRUE(k.open(QIODevice::WriteOnly));
+    k.write(programAnahtari.toUtf8());
+    k.close();
+    QFile f(ini);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Connect]\nPosKey=" + sifrele(PosAnahtari, programAnahtari).toLatin1() + "\n");
+    f.close();
+    auto ayarlar = std::make_unique<TProperties>(ini);
+    ayarlar->SanalPos = true;
+    ayarlar->SanalPosUrl = sunucu.kok() + QStringLiteral("/odeme");
+    ayarlar->CompanyWeb = sunucu.kok();
+    return ayarlar;
+}
+
+// Files under a folder written since `beri` whose bytes hold the text.
+QStringList tutanDosyalar(const QString &klasor, const QByteArray &metin, const QDateTime &beri)
+{
+    QStringList l;
+    QDirIterator it(klasor, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (QFileInfo(f).lastModified() >= beri && f.open(QIODevice::ReadOnly) && f.readAll().contains(metin))
+            l << f.fileName();
+    }
+    return l;
+}
+
+} // namespace
+
 TEST(Tarayici, PaymentPageGetsEncodedUserAndKey)
 {
     TTestSunucusu sunucu;
     QTemporaryDir dir;
-    const QString ini = dir.filePath("Ayarlar.ini");
-    const QString programAnahtari = QStringLiteral("test-program-anahtari");
-    const QString posAnahtari = QStringLiteral("A1B2C3D4E5F6G7H8J9K");
-    {
-        QFile k(ayaranahtari::programAnahtariDosyasi(ini));
-        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
-        k.write(programAnahtari.toUtf8());
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[Connect]\nPosKey=" + sifrele(posAnahtari, programAnahtari).toLatin1() + "\n");
-    }
-    TProperties ayarlar(ini);
-    ayarlar.SanalPos = true;
-    ayarlar.SanalPosUrl = sunucu.kok() + QStringLiteral("/odeme");
-    ayarlar.CompanyWeb = sunucu.kok();
+    const QString posAnahtari = PosAnahtari;
+    const std::unique_ptr<TProperties> ayarlarSahibi = odemeAyarlari(dir, sunucu);
+    TProperties &ayarlar = *ayarlarSahibi;
 
     // A dealer: his customer code in both; a representative: the customer and his own code.
     // Codes with '&', '=', '+' and spaces must arrive as they are, not as more parameters.
@@ -142,4 +172,43 @@ TEST(Tarayici, PaymentPageGetsEncodedUserAndKey)
     sayfa.show();
     ASSERT_TRUE(bekle([&] { return !sunucu.istekler.isEmpty(); }));
     EXPECT_EQ(sunucu.istekler.first(), QStringLiteral("/POS/pos1.html"));
+}
+
+// The payment page is loaded when its tab is shown, not when the main window comes back from the
+// task bar (typed card data would be lost), and nothing of its address reaches the disk.
+TEST(Tarayici, PaymentPageKeepsItsStateAndNothingOnDisk)
+{
+    const QDateTime baslangic = QDateTime::currentDateTime().addSecs(-1);
+    TTestSunucusu sunucu;
+    sunucu.onbellekli = true;
+    QTemporaryDir dir;
+    const std::unique_ptr<TProperties> ayarlar = odemeAyarlari(dir, sunucu);
+    TProgramUser bayi;
+    bayi.CariKodu = QStringLiteral("120.01");
+    bayi.Plasiyermi = QStringLiteral("H");
+
+    QTabWidget ana;
+    ana.addTab(new QWidget, QStringLiteral("Duyuru"));
+    auto *sayfa = new TSanalPosIslemSayfasi;
+    sayfa->kur(*ayarlar, bayi);
+    ana.addTab(sayfa, QStringLiteral("Sanal Pos İşlem"));
+    ana.resize(800, 600);
+    ana.show();
+    QSignalSpy yuklenen(sayfa->tarayici, &TTarayici::yuklendi);
+    ana.setCurrentWidget(sayfa);
+    ASSERT_TRUE(bekle([&] { return sunucu.istekler.size() == 1 && yuklenen.count() >= 1; }));
+
+    ana.setWindowState(Qt::WindowMinimized);
+    QTest::qWait(100);
+    ana.setWindowState(Qt::WindowNoState);
+    QTest::qWait(500);
+    EXPECT_EQ(sunucu.istekler.size(), 1);
+
+    ana.setCurrentIndex(0);
+    ana.setCurrentWidget(sayfa);
+    ASSERT_TRUE(bekle([&] { return sunucu.istekler.size() == 2; }));
+    QTest::qWait(1500);
+    const QString veri = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    for (const QString &klasor : {TTarayici::onbellekKlasoru(), veri})
+        EXPECT_EQ(tutanDosyalar(klasor, PosAnahtari.toUtf8(), baslangic), QStringList()) << klasor.toStdString();
 }

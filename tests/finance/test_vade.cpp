@@ -3,8 +3,10 @@
 #include "finance/TFrmVade.h"
 #include "server/Saat.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -134,6 +136,30 @@ TEST(VadePenceresi, LeavingTheAmountLocksTheBaseDateAndClearOpensIt)
         frm.numTutar->setValue(10);
         frm.numTutarExit();
         EXPECT_EQ(frm.hesap().satirlar.first().INC_KEYNO, 3);
+    }
+    Saat::ayarla(QDateTime());
+}
+
+// Alt+Tab away from a half-typed amount adds nothing and keeps the amount; a focus move inside the
+// window (the tab key) adds the row.
+TEST(VadePenceresi, OnlyAFocusMoveInsideTheWindowAddsARow)
+{
+    Saat::ayarla(QDateTime(Baz, QTime(9, 0)));
+    {
+        TFrmVade frm;
+        frm.dtVade->setDate(QDate(2025, 1, 31));
+        frm.numTutar->setValue(1000);
+        for (Qt::FocusReason neden : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+            QFocusEvent disari(QEvent::FocusOut, neden);
+            QApplication::sendEvent(frm.numTutar, &disari);
+            EXPECT_TRUE(frm.hesap().satirlar.isEmpty()) << neden;
+            EXPECT_EQ(frm.numTutar->value(), 1000);
+            EXPECT_TRUE(frm.dtBAZ->isEnabled());
+        }
+        QFocusEvent sekme(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(frm.numTutar, &sekme);
+        ASSERT_EQ(frm.hesap().satirlar.size(), 1);
+        EXPECT_EQ(frm.hesap().satirlar.first().VD_TUTAR, 1000);
     }
     Saat::ayarla(QDateTime());
 }

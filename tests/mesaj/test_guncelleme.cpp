@@ -1,5 +1,7 @@
 // The program update against an HTTP server on 127.0.0.1 started here.
 #include "common/Guncelleme.h"
+#include "common/KayitliEtkilesim.h"
+#include "common/TfrmGuncelleme.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,14 +17,18 @@ namespace {
 
 using namespace Guncelleme;
 
-// A small HTTP/1.1 server: GET of a known path answers its body; a path marked to drop sends the
-// headers and half the body, then closes.
+// A small HTTP/1.1 server: GET of a known path (percent-decoded) answers its body; a path marked to
+// drop sends the headers and half the body, then closes; a flooding path sends zeros up to its
+// size as fast as the client takes them, announcing the size or not.
 class TDenemeSunucusu : public QObject
 {
 public:
     QHash<QByteArray, QByteArray> dosyalar;
     QByteArray kesilecek;
+    QHash<QByteArray, qint64> taskin;
+    bool boyutuSoyle = true;
     int istekSayisi = 0;
+    qint64 gonderilen = 0; // bytes of flooding bodies sent
 
     TDenemeSunucusu()
     {
@@ -53,7 +59,11 @@ private:
         const QList<QByteArray> ilk = t.left(t.indexOf("\r\n")).split(' ');
         t = t.mid(son + 4);
         ++istekSayisi;
-        const QByteArray yol = ilk.value(1).mid(1);
+        const QByteArray yol = QByteArray::fromPercentEncoding(ilk.value(1).mid(1));
+        if (taskin.contains(yol)) {
+            tas(s, taskin.value(yol));
+            return;
+        }
         if (!dosyalar.contains(yol)) {
             s->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
             return;
@@ -69,6 +79,27 @@ private:
             return;
         }
         s->write(govde);
+    }
+
+    void tas(QTcpSocket *s, qint64 boyut)
+    {
+        s->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n" +
+                 (boyutuSoyle ? "Content-Length: " + QByteArray::number(boyut) + "\r\n" : QByteArray("Connection: close\r\n")) +
+                 "\r\n");
+        auto kalan = std::make_shared<qint64>(boyut);
+        auto yaz = [this, s, kalan] {
+            const QByteArray parca(64 * 1024, '\0');
+            while (*kalan > 0 && s->bytesToWrite() < 256 * 1024 && s->state() == QAbstractSocket::ConnectedState) {
+                const qint64 n = qMin<qint64>(*kalan, parca.size());
+                s->write(parca.constData(), n);
+                *kalan -= n;
+                gonderilen += n;
+            }
+            if (*kalan == 0 && s->bytesToWrite() == 0)
+                s->disconnectFromHost();
+        };
+        connect(s, &QTcpSocket::bytesWritten, s, yaz);
+        yaz();
     }
 };
 
@@ -136,8 +167,11 @@ public:
         a.programKlasoru = program;
         a.programDosyasi = program + "/velunor";
         a.zamanAsimiMs = 5000;
+        a.calisanSurum = QStringLiteral("1.0.0.5");
         return a;
     }
+
+    QString log() const { return QString::fromUtf8(oku(program + "/UPDATE.LOG")); }
 };
 
 // A good update replaces both files and leaves nothing behind; a corrupted file, a bad signature
@@ -175,11 +209,15 @@ TEST_F(ProgramGuncelleme, AgainstLocalServer)
         ASSERT_EQ(b.has_value(), d.bilgiGecerli) << hata.toStdString();
         if (b) {
             EXPECT_EQ(b->surum, "9.0.0.0");
-            EXPECT_EQ(g.guncelle(*b, &hata), d.sonuc) << hata.toStdString();
+            EXPECT_EQ(g.guncelle(*b, QStringLiteral("9.0.0.0"), &hata), d.sonuc) << hata.toStdString();
         }
         if (d.sonuc == TSonuc::Tamam) {
             EXPECT_EQ(oku(program + "/velunor"), yeniProgram);
             EXPECT_EQ(oku(program + "/lib/veri.txt"), yeniVeri);
+            // The old program stays until the new one has started.
+            EXPECT_EQ(oku(program + "/velunor.eski"), "eski program");
+            g.tamamla();
+            EXPECT_TRUE(log().contains("Sürüm 9.0.0.0 yerine kondu.")) << log().toStdString();
         } else {
             EXPECT_FALSE(hata.isEmpty());
             EXPECT_EQ(oku(program + "/velunor"), "eski program");
@@ -202,6 +240,134 @@ TEST_F(ProgramGuncelleme, UnwritableFolderReplacesNothing)
     EXPECT_EQ(sunucu.istekSayisi, 1); // nothing downloaded
 }
 
+// Only the version the server asks for, and never one that is not newer than the running one:
+// anything else downloads and replaces nothing, and the log says why.
+TEST_F(ProgramGuncelleme, OnlyTheRequiredNewerVersion)
+{
+    struct Durum
+    {
+        const char *calisan;
+        std::optional<QString> istenen;
+        TSonuc sonuc;
+    } durumlar[] = {
+        {"1.0.0.5", QStringLiteral("9.0.0.0"), TSonuc::Tamam},
+        {"1.0.0.5", std::nullopt, TSonuc::Tamam},                // "Giriş": any newer one
+        {"1.0.0.5", QStringLiteral("9.0.0.1"), TSonuc::SurumUyumsuz}, // the file is not what is asked for
+        {"1.0.0.5", QStringLiteral(""), TSonuc::SurumUyumsuz},        // an empty VERSIYON matches nothing
+        {"9.0.0.0", std::nullopt, TSonuc::SurumUyumsuz},          // the same version again
+        {"9.0.0.7", QStringLiteral("9.0.0.0"), TSonuc::SurumUyumsuz}, // older than the running one
+    };
+    for (const Durum &d : durumlar) {
+        SCOPED_TRACE(std::string(d.calisan) + " <- " + d.istenen.value_or("-").toStdString());
+        SetUp();
+        QFile::remove(program + "/UPDATE.LOG");
+        sunucu.istekSayisi = 0;
+        TAyar a = ayar();
+        a.calisanSurum = QString::fromLatin1(d.calisan);
+        TGuncelleyici g(a);
+        const auto b = g.bilgiAl();
+        ASSERT_TRUE(b);
+        QString hata;
+        EXPECT_EQ(g.guncelle(*b, d.istenen, &hata), d.sonuc);
+        g.tamamla();
+        if (d.sonuc == TSonuc::Tamam)
+            continue;
+        EXPECT_EQ(sunucu.istekSayisi, 1);
+        EXPECT_EQ(oku(program + "/velunor"), "eski program");
+        EXPECT_TRUE(log().contains(QStringLiteral("Başarısız: ") + hata)) << log().toStdString();
+    }
+}
+
+// A reply far over the signed size is cut off early, whether the server announces its size or not.
+TEST_F(ProgramGuncelleme, OversizedReplyStopsAtTheSignedSize)
+{
+    for (bool boyutuSoyle : {true, false}) {
+        SCOPED_TRACE(boyutuSoyle ? "announced" : "unannounced");
+        SetUp();
+        sunucu.boyutuSoyle = boyutuSoyle;
+        sunucu.gonderilen = 0;
+        sunucu.taskin["lib/veri.txt"] = qint64(64) << 20;
+        TGuncelleyici g(ayar());
+        const auto b = g.bilgiAl();
+        ASSERT_TRUE(b);
+        QString hata;
+        EXPECT_EQ(g.guncelle(*b, std::nullopt, &hata), TSonuc::DosyaBozuk) << hata.toStdString();
+        EXPECT_LT(sunucu.gonderilen, qint64(8) << 20);
+        EXPECT_EQ(oku(program + "/velunor"), "eski program");
+        EXPECT_EQ(oku(program + "/lib/veri.txt"), "eski veri\n");
+        EXPECT_EQ(artiklar(program), QStringList());
+    }
+}
+
+// Names that mean something in an address arrive as they are.
+TEST_F(ProgramGuncelleme, FileNamesArePercentEncoded)
+{
+    const QByteArray veri = "garip adlar\n";
+    const QList<QByteArray> adlar{"alt klasör/a#b.dll", "yüzde%20.txt", "eşit=ve&işareti;.txt"};
+    QByteArray m = "VELUNOR-GUNCELLEME 1\nsurum 9.0.0.0\n";
+    for (const QByteArray &ad : adlar) {
+        m += "dosya " + ozet(veri) + " " + QByteArray::number(veri.size()) + " " + ad + "\n";
+        sunucu.dosyalar[ad] = veri;
+    }
+    sunucu.dosyalar["MOupdate.inf"] = imzala(m, anahtar.first);
+    TGuncelleyici g(ayar());
+    const auto b = g.bilgiAl();
+    ASSERT_TRUE(b);
+    QString hata;
+    ASSERT_EQ(g.guncelle(*b, std::nullopt, &hata), TSonuc::Tamam) << hata.toStdString();
+    g.tamamla();
+    for (const QByteArray &ad : adlar)
+        EXPECT_EQ(oku(program + "/" + QString::fromUtf8(ad)), veri) << ad.toStdString();
+    EXPECT_EQ(dosyaAdresi("https://h.example/private/K/MOupdate.inf?x=1#y", "a b/c#d%e.dll").toString(QUrl::FullyEncoded),
+              "https://h.example/private/K/a%20b/c%23d%25e.dll");
+}
+
+// A correctly signed list that names one path twice is refused before anything is touched, and a
+// new program that cannot start gets the old files back.
+TEST_F(ProgramGuncelleme, NoFailureLeavesTheFolderWithoutAProgram)
+{
+    QByteArray m = "VELUNOR-GUNCELLEME 1\nsurum 9.0.0.0\n";
+    m += "dosya " + ozet(yeniProgram) + " " + QByteArray::number(yeniProgram.size()) + " velunor\n";
+    m += "dosya " + ozet(yeniVeri) + " " + QByteArray::number(yeniVeri.size()) + " velunor\n";
+    sunucu.dosyalar["MOupdate.inf"] = imzala(m, anahtar.first);
+    {
+        TGuncelleyici g(ayar());
+        QString hata;
+        EXPECT_FALSE(g.bilgiAl(&hata));
+        EXPECT_TRUE(hata.contains("velunor")) << hata.toStdString();
+        // The same list handed over directly is refused as well.
+        TBilgi b{QStringLiteral("9.0.0.0"), {{"velunor", yeniProgram.size(), QByteArray::fromHex(ozet(yeniProgram))},
+                                             {"velunor", yeniVeri.size(), QByteArray::fromHex(ozet(yeniVeri))}}};
+        EXPECT_EQ(g.guncelle(b, std::nullopt, &hata), TSonuc::DosyaBozuk);
+        EXPECT_EQ(sunucu.istekSayisi, 1);
+    }
+    EXPECT_EQ(oku(program + "/velunor"), "eski program");
+    EXPECT_EQ(artiklar(program), QStringList());
+
+    SetUp();
+    TKayitliEtkilesim kayit;
+    kayit.programSonucu = false;
+    {
+        TfrmGuncelleme frm(ayar(), QStringLiteral("9.0.0.0"));
+        EXPECT_FALSE(frm.calistir());
+        ASSERT_EQ(kayit.kayitlar.size(), 1);
+        EXPECT_EQ(kayit.kayitlar.first().metin, program + "/velunor");
+    }
+    EXPECT_EQ(oku(program + "/velunor"), "eski program");
+    EXPECT_EQ(oku(program + "/lib/veri.txt"), "eski veri\n");
+    EXPECT_EQ(artiklar(program), QStringList());
+    EXPECT_TRUE(log().contains("yeni program başlatılamadı")) << log().toStdString();
+
+    // It starts: the new files stay and the backups go.
+    kayit.programSonucu = true;
+    {
+        TfrmGuncelleme frm(ayar(), QStringLiteral("9.0.0.0"));
+        EXPECT_TRUE(frm.calistir());
+    }
+    EXPECT_EQ(oku(program + "/velunor"), yeniProgram);
+    EXPECT_EQ(artiklar(program), QStringList());
+}
+
 TEST(GuncellemeBilgisi, RefusesUnsafeOrIncompleteInformation)
 {
     const auto [gizli, acik] = anahtarUret();
@@ -220,6 +386,15 @@ TEST(GuncellemeBilgisi, RefusesUnsafeOrIncompleteInformation)
         {"VELUNOR-GUNCELLEME 1\n" + dosya + "velunor\n", false},      // no version
         {"BASKA 1\nsurum 2.0.0.0\n" + dosya + "velunor\n", false},    // another format
         {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\ndosya 12 1 velunor\n", false},
+        {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\n" + dosya + "velunor\n" + dosya + "Velunor\n", false}, // one file twice
+        {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\n" + dosya + "lib\n" + dosya + "lib/x.dll\n", false},   // file and folder
+        {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\n" + dosya + "ve\tlunor\n", false},
+        {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\n" + dosya + QByteArray("ve\0lunor\n", 9), false},
+        {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\n" + dosya + "velunor.eski\n", false},
+        {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\n" + dosya + "soru?.dll\n", false},
+        {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\n" + dosya + "UPDATE.LOG\n", false},
+        {"VELUNOR-GUNCELLEME 1\nsurum 2.0.0.0\ndosya " + ozet("x") + " 99999999999 velunor\n", false}, // size
+        {"VELUNOR-GUNCELLEME 1\nsurum iki\n" + dosya + "velunor\n", false},
     };
     for (const Durum &d : durumlar) {
         SCOPED_TRACE(d.govde.toStdString());

@@ -86,6 +86,14 @@ TEST(ReklamListesi, DoubleClickTarget)
         {"A", "", "", "https://x", TReklamTiklamasi::Yok},
         {"W", "BALATA", "", "", TReklamTiklamasi::Yok},    // a link row without its link
         {"W", "", "", "https://www.example.com/k", TReklamTiklamasi::Adres},
+        {"W", "", "", "HTTP://www.example.com/k?a=1", TReklamTiklamasi::Adres},
+        {"W", "", "", "www.example.com/k", TReklamTiklamasi::Adres}, // a web address without its scheme
+        // Other schemes never reach the system's open handler.
+        {"W", "", "", "file:///etc/passwd", TReklamTiklamasi::Yok},
+        {"W", "", "", "javascript:alert(1)", TReklamTiklamasi::Yok},
+        {"W", "", "", "C:\\Windows\\system32\\calc.exe", TReklamTiklamasi::Yok},
+        {"W", "", "", "smb://sunucu/paylasim/a.exe", TReklamTiklamasi::Yok},
+        {"W", "", "", "/usr/bin/xterm", TReklamTiklamasi::Yok},
         {"", "BALATA", "", "https://x", TReklamTiklamasi::Yok},
     };
     for (const Durum &d : durumlar) {
@@ -99,7 +107,7 @@ TEST(ReklamListesi, DoubleClickTarget)
     }
     TReklamSatiri uzun;
     uzun.isLink = QStringLiteral("W");
-    uzun.link = QString(400, QLatin1Char('a'));
+    uzun.link = QStringLiteral("https://www.example.com/") + QString(400, QLatin1Char('a'));
     EXPECT_EQ(reklamTiklamasi(uzun).adres.size(), 300);
 }
 
