@@ -2,6 +2,7 @@
 // statement on it the way the client does (support).
 #include "companydb/CompanyDb.h"
 #include "companydb/ProcedureHost.h"
+#include "companydb/ProsedurSozlesmesi.h"
 #include "companydb/SirketFonksiyonlari.h"
 #include "server/DbError.h"
 #include "server/Query.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
@@ -29,7 +31,9 @@ int usage()
                  "  info    sürüm ve tablo satır sayıları\n"
                  "  sql     bir ifadeyi (EXEC ad :a,:b OUTPUT dahil) istemcinin veritabanı katmanıyla çalıştırır;\n"
                  "          sonuç sekmeyle ayrılmış, ilk satır başlık, çıkış parametreleri son satırda (:AD=DEĞER);\n"
-                 "          NULL \\N olarak, sekme, satır sonu ve \\ kaçışlı yazılır. Dosya yoksa oluşturulmaz.\n",
+                 "          NULL \\N olarak, sekme, satır sonu ve \\ kaçışlı yazılır. Dosya yoksa oluşturulmaz.\n"
+                 "          velunor-companydb procedures <dosya.md>\n"
+                 "  procedures saklı yordam başvuru belgesini üretir (docs/PROSEDURLER.md)\n",
                  CompanyDb::DemoStockItems);
     return 2;
 }
@@ -239,6 +243,23 @@ int main(int argc, char **argv)
         QTextStream out(stdout);
         out.setEncoding(QStringConverter::Utf8);
         return sqlKomutu(args, out);
+    }
+    if (args.value(0) == QLatin1String("procedures")) {
+        // The stored-procedure reference, generated from the procedure host (docs/PROSEDURLER.md).
+        if (args.size() != 2)
+            return usage();
+        try {
+            const QByteArray belge = prosedurBelgesi().toUtf8();
+            QSaveFile f(args[1]);
+            if (!f.open(QIODevice::WriteOnly) || f.write(belge) != belge.size() || !f.commit()) {
+                std::fprintf(stderr, "Yazılamadı: %s\n", qPrintable(args[1]));
+                return 1;
+            }
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+        return 0;
     }
     int size = CompanyDb::DemoStockItems;
     const int sizeAt = int(args.indexOf(QStringLiteral("--size")));
