@@ -7,6 +7,7 @@
 #include "server/SunucuBetikleri.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace {
 
 // Sample values name demo rows through these marks; the document generator fills them in.
 //   {STOK} an item, {SIPARIS} an order number, {MUADIL} an equivalents group, {SEPETCARI} a
-//   customer with a basket, {YIL} a year with stock movements, {ILK}/{SON} the first day of last
+//   customer with a basket, {YIL} the movement source of the latest year, {ILK}/{SON} the first day of last
 //   year and today.
 TProsedurSozlesmesi s(const char *ad, const char *aciklama, std::initializer_list<const char *> parametreler,
                       std::initializer_list<const char *> ornek = {})
@@ -80,7 +81,8 @@ const QList<TProsedurSozlesmesi> &prosedurSozlesmeleri()
               {"", "120.01.001", "1"}),
             s("ap_GetPlasiyer", "Representatives for the order window.", {}),
             s("ap_GetStokBilgi", "Information lines of an item.", {"STOKKODU VARCHAR(35)"}, {"{STOK}"}),
-            s("ap_GetStokHareket", "Stock movements of an item in a branch and year.", {"STOKKODU VARCHAR(35)", "SUBEKODU INT", "YIL INT"},
+            s("ap_GetStokHareket", "Stock movements of an item in a branch and year; YIL is the year's movement source as TB_STOKTABLO.SIRKET names it.",
+              {"STOKKODU VARCHAR(35)", "SUBEKODU INT", "YIL VARCHAR(100)"},
               {"{STOK}", "0", "{YIL}"}),
             s("ap_GetStokOEM", "OEM numbers of an item.", {"STOKKODU VARCHAR(35)"}, {"{STOK}"}),
             s("ap_GetYuruyenYazi", "Scrolling texts for a user.", {"PLAKODU VARCHAR(15)", CARI}, {"", "120.01.001"}),
@@ -175,6 +177,12 @@ QString tabloListesi(const QSet<QString> &adlar)
     QStringList l(adlar.cbegin(), adlar.cend());
     std::sort(l.begin(), l.end(), [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     for (QString &t : l) {
+        // The demo's per-year movement views carry the year in their name.
+        static const QRegularExpression yillik(QStringLiteral("^STHAR_\\d{4}$"));
+        if (yillik.match(t).hasMatch()) {
+            t = QStringLiteral("`STHAR_<year>` (the year's source named in `TB_STOKTABLO`)");
+            continue;
+        }
         const QString neden = SunucuBetikleri::betiklenmeyenTablolar().value(t);
         t = QStringLiteral("`%1`").arg(t) + (neden.isEmpty() ? QString()
                                              : neden == QLatin1String("ERP") ? QStringLiteral(" (ERP)")
@@ -200,7 +208,7 @@ QString prosedurBelgesi()
         {QStringLiteral("{STOK}"), ilkDeger(*c, QStringLiteral("SELECT MIN(STOK_KODU) FROM TB_STOKSABIT"))},
         {QStringLiteral("{SIPARIS}"), ilkDeger(*c, QStringLiteral("SELECT MIN(siparis_no) FROM tb_siparis"))},
         {QStringLiteral("{MUADIL}"), ilkDeger(*c, QStringLiteral("SELECT MIN(muadil_id) FROM tb_muadil_urun"))},
-        {QStringLiteral("{YIL}"), ilkDeger(*c, QStringLiteral("SELECT MAX(YIL) FROM TB_STOKTABLO"))},
+        {QStringLiteral("{YIL}"), ilkDeger(*c, QStringLiteral("SELECT SIRKET FROM TB_STOKTABLO ORDER BY YIL DESC"))},
         {QStringLiteral("{SEPETCARI}"), ilkDeger(*c, QStringLiteral("SELECT MIN(cari_kodu) FROM tb_sepet WHERE plasiyermi = 'H'"))},
         {QStringLiteral("{ILK}"), ilkDeger(*c, QStringLiteral("SELECT DATEADD(YY, DATEDIFF(YY, 0, GETDATE()) - 1, 0)"))},
         {QStringLiteral("{SON}"), ilkDeger(*c, QStringLiteral("SELECT GETDATE()"))},
