@@ -30,12 +30,20 @@ void TEmbeddedProcedures::add(const QString &name, const QStringList &parameters
     QStringList params;
     for (const QString &p : parameters)
         params.append(norm(p));
-    m_procs.insert(norm(name), Entry{params, kind, std::move(fn)});
+    m_procs.insert(norm(name), Entry{name, params, kind, std::move(fn)});
 }
 
 bool TEmbeddedProcedures::hasProcedure(const QString &name) const { return m_procs.contains(norm(name)); }
 
 QStringList TEmbeddedProcedures::parameters(const QString &name) const { return m_procs.value(norm(name)).parameters; }
+
+QStringList TEmbeddedProcedures::names() const
+{
+    QStringList l;
+    for (const Entry &e : m_procs)
+        l.append(e.name);
+    return l;
+}
 
 TProcedureResult TEmbeddedProcedures::call(TConnection &conn, const QString &name, const QVector<QVariant> &args)
 {

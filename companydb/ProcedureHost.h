@@ -33,10 +33,13 @@ public:
     bool hasProcedure(const QString &name) const override;
     TProcedureResult call(TConnection &conn, const QString &name, const QVector<QVariant> &args) override;
     QStringList parameters(const QString &name) const override;
+    // Every registered name, as registered (for the reference document and its test).
+    QStringList names() const;
 
 private:
     struct Entry
     {
+        QString name;
         QStringList parameters;
         Kind kind;
         TProcFunction fn;

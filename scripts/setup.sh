@@ -15,6 +15,7 @@ PACKAGES=(
   qt6-multimedia-dev
   qt6-webengine-dev
   libzstd-dev
+  nodejs
 )
 
 missing=()

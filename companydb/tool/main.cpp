@@ -3,6 +3,7 @@
 #include "companydb/CompanyDb.h"
 #include "companydb/GomuluErpFatura.h"
 #include "companydb/ProcedureHost.h"
+#include "companydb/ProsedurSozlesmesi.h"
 #include "companydb/SirketFonksiyonlari.h"
 #include "server/DbError.h"
 #include "server/Query.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
@@ -34,7 +36,9 @@ int usage()
                  "          NULL \\N olarak, sekme, satır sonu ve \\ kaçışlı yazılır. Dosya yoksa oluşturulmaz.\n"
                  "  erp-fatura  gömülü ERP'de bir carinin irsaliyelerini tek satış faturasına çevirir (cari borç\n"
                  "          hareketi, vade carinin vade gününden); --seri fatura serisi (varsayılan %s), --no kendi\n"
-                 "          numarası, --tarih fatura tarihi (yyyy-MM-dd [SS:dd[:ss]], varsayılan şimdi).\n",
+                 "          numarası, --tarih fatura tarihi (yyyy-MM-dd [SS:dd[:ss]], varsayılan şimdi).\n"
+                 "          velunor-companydb procedures <dosya.md>\n"
+                 "  procedures saklı yordam başvuru belgesini üretir (docs/PROSEDURLER.md)\n",
                  CompanyDb::DemoStockItems, GomuluErpFatura::VarsayilanSeri);
     return 2;
 }
@@ -327,6 +331,23 @@ int main(int argc, char **argv)
         QTextStream out(stdout);
         out.setEncoding(QStringConverter::Utf8);
         return erpFaturaKomutu(args, out);
+    }
+    if (args.value(0) == QLatin1String("procedures")) {
+        // The stored-procedure reference, generated from the procedure host (docs/PROSEDURLER.md).
+        if (args.size() != 2)
+            return usage();
+        try {
+            const QByteArray belge = prosedurBelgesi().toUtf8();
+            QSaveFile f(args[1]);
+            if (!f.open(QIODevice::WriteOnly) || f.write(belge) != belge.size() || !f.commit()) {
+                std::fprintf(stderr, "Yazılamadı: %s\n", qPrintable(args[1]));
+                return 1;
+            }
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+        return 0;
     }
     int size = CompanyDb::DemoStockItems;
     const int sizeAt = int(args.indexOf(QStringLiteral("--size")));

@@ -1,4 +1,5 @@
 #include "app/BaslangicOlcumu.h"
+#include "common/Platform.h"
 
 #include "app/TfrmGirisEkrani.h"
 #include "catalogue/TAramaSayfasi.h"
@@ -81,16 +82,6 @@ void girisPenceresiGorundu() { an("giris-penceresi"); }
 
 namespace {
 
-qint64 yerlesikKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &satir : f.readAll().split('\n'))
-        if (satir.startsWith("VmRSS:"))
-            return satir.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
 
 // `n` searches typed into the search page once its warm-up is done, then the resident size as
 // "velunor-bellek <kB>".
@@ -108,7 +99,7 @@ void aramalar(QWidget *anaPencere, int n)
         sayfa->bul();
         QCoreApplication::processEvents();
     }
-    std::fprintf(stderr, "velunor-bellek %lld\n", static_cast<long long>(yerlesikKb()));
+    std::fprintf(stderr, "velunor-bellek %lld\n", static_cast<long long>(Platform::yerlesikBellekKb()));
     std::fflush(stderr);
 }
 

@@ -1,4 +1,5 @@
 #include "app/CheckPrevious.h"
+#include "common/Platform.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -12,12 +13,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <csignal>
-#include <sys/types.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -80,33 +75,17 @@ void oneGetirIste(const QString &anahtar)
 
 bool ayniProgramCalisiyor(quint32 pid, const QString &programYolu)
 {
-    if (pid == 0)
+    const Platform::TSurec s = Platform::surec(pid);
+    switch (s.durum) {
+    case Platform::TSurec::Yok:
         return false;
-#ifdef Q_OS_UNIX
-    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
-        return false;
-#endif
-#ifdef Q_OS_LINUX
-    const QByteArray link = QByteArrayLiteral("/proc/") + QByteArray::number(pid) + QByteArrayLiteral("/exe");
-    char buf[4096];
-    const ssize_t n = ::readlink(link.constData(), buf, sizeof buf - 1);
-    if (n < 0)
-        // A zombie has no program file any more; another user's process we cannot see into and
-        // count as running.
-        return errno == EACCES || errno == EPERM;
-    QString exe = QString::fromLocal8Bit(buf, int(n));
-    // The program file may have been replaced (update) while that copy runs.
-    const QString silindi = QStringLiteral(" (deleted)");
-    if (exe.endsWith(silindi))
-        exe.chop(silindi.size());
-    QString biz = QFileInfo(programYolu).canonicalFilePath();
-    if (biz.isEmpty())
-        biz = programYolu;
-    return exe == biz;
-#else
-    Q_UNUSED(programYolu);
-    return true;
-#endif
+    case Platform::TSurec::Gorulemiyor:
+        // Another user's process we cannot see into counts as running.
+        return true;
+    case Platform::TSurec::Var:
+        break;
+    }
+    return Platform::ayniProgram(s.program, programYolu);
 }
 
 QString CheckPrevious::anahtarOlustur(const QString &programYolu)
@@ -117,11 +96,7 @@ QString CheckPrevious::anahtarOlustur(const QString &programYolu)
     // neither counted with ours nor ours to raise.
     QByteArray girdi = yol.toUtf8();
     girdi += '\n';
-#ifdef Q_OS_UNIX
-    girdi += QByteArray::number(qulonglong(::getuid()));
-#else
-    girdi += qEnvironmentVariable("USERNAME").toUtf8();
-#endif
+    girdi += Platform::kullaniciKimligi();
     const QByteArray ozet = QCryptographicHash::hash(girdi, QCryptographicHash::Sha1).toHex().left(24);
     return QStringLiteral("velunor-") + QString::fromLatin1(ozet);
 }

@@ -304,3 +304,33 @@ TEST_F(KurulumTest, OldFileWithTheKeyInsideIsReadAndMigrated)
 }
 
 } // namespace
+
+// The server objects are installed over the stored connection; every way it cannot be done is a
+// failure with its reason, never "installed". (A real server is not reachable here.)
+TEST_F(KurulumTest, SchemaOptionFailsWithItsReason)
+{
+    TSonuc s = calistir({QStringLiteral("--schema"), QStringLiteral("hepsi")});
+    EXPECT_EQ(s.kod, 1);
+    EXPECT_TRUE(s.hata.contains(QStringLiteral("'kur' ya da 'durum'"))) << s.hata.toStdString();
+
+    // No settings file yet, then one without a server.
+    s = calistir({QStringLiteral("--schema"), QStringLiteral("kur")});
+    EXPECT_EQ(s.kod, 2) << s.hata.toStdString();
+    ASSERT_EQ(calistir({QStringLiteral("--terminal"), QStringLiteral("2")}).kod, 0);
+    s = calistir({QStringLiteral("--schema"), QStringLiteral("kur")});
+    EXPECT_EQ(s.kod, 1);
+    EXPECT_TRUE(s.hata.contains(QStringLiteral("sunucusu tanımlı değil"))) << s.hata.toStdString();
+
+    // Settings and the installation in one run: the settings are written, then the server is
+    // tried (a closed port on this machine) and the failure is reported as such.
+    s = calistir({QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QStringLiteral("1"),
+                  QStringLiteral("--user"), QStringLiteral("velunor"), QStringLiteral("--database"), QStringLiteral("SIRKET"),
+                  QStringLiteral("--password-file"), QStringLiteral("-"), QStringLiteral("--schema"), QStringLiteral("kur")},
+                 QByteArray("gizli\n"));
+    EXPECT_EQ(s.kod, 4) << s.hata.toStdString();
+    EXPECT_TRUE(s.cikti.contains(QStringLiteral("Ayarlar yazıldı"))) << s.cikti.toStdString();
+    EXPECT_TRUE(s.hata.contains(QStringLiteral("Sunucuya bağlanılamadı"))) << s.hata.toStdString();
+    EXPECT_FALSE(s.cikti.contains(QStringLiteral("kuruldu"))) << s.cikti.toStdString();
+    EXPECT_FALSE((s.cikti + s.hata).contains(QStringLiteral("gizli")));
+    EXPECT_EQ(TProperties(ini).HostName(), QStringLiteral("127.0.0.1"));
+}

@@ -8,8 +8,12 @@
 // read or written, 3 stored values could not be re-enciphered or the cipher failed.
 #include "session/Sifreleme.h"
 #include "session/TProperties.h"
+#include "common/Platform.h"
 #include "common/TMailSend.h"
 #include "common/Yardimci.h"
+#include "server/Connection.h"
+#include "server/DbError.h"
+#include "server/SunucuBetikleri.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,17 +30,13 @@
 
 #if defined(Q_OS_WIN)
 #include <qt_windows.h>
-#else
-#include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
 #endif
 
 namespace {
 
 namespace k = ayaranahtari;
 
-enum Cikis { Tamam = 0, KomutSatiriHatasi = 1, DosyaHatasi = 2, SifrelemeHatasi = 3 };
+enum Cikis { Tamam = 0, KomutSatiriHatasi = 1, DosyaHatasi = 2, SifrelemeHatasi = 3, SunucuHatasi = 4 };
 
 struct THata
 {
@@ -82,6 +82,9 @@ const TSecenek kSecenekler[] = {
     {"terminal", "NO", "Terminal numarası (1 ile 9999 arası)"},
     {"user-code", "KOD", "Terminalin kullanıcı kodu"},
     {"update-key", "BASE64", "Program güncellemesinin açık anahtarı (Ed25519, 32 bayt, Base64)"},
+    {"schema", "kur|durum",
+     "Sunucuda istemcinin tablolarını, indekslerini, fonksiyonlarını ve görünümlerini kurar (kur) ya da hangi "
+     "betiklerin kurulu olduğunu gösterir (durum); bağlantı Ayarlar.ini'deki sunucu değerleriyle (ODBC) kurulur"},
 };
 
 void yardimYaz()
@@ -101,8 +104,10 @@ void yardimYaz()
                         "Boş verilen değer (ör. --host \"\") o anahtarı dosyadan siler.\n"
                         "Şifreler komut satırında verilmez. İki şifre de standart girdiden okunacaksa "
                         "önce veritabanı şifresi, sonra e-posta şifresi birer satır olarak okunur.\n\n"
+                        "--schema ile birlikte verilen ayarlar önce yazılır, sunucu nesneleri sonra kurulur. "
+                        "Veritabanı kullanıcısının tablo, görünüm ve fonksiyon oluşturma yetkisi olmalıdır.\n\n"
                         "Çıkış kodları: 0 tamam, 1 hatalı komut satırı ya da değer, 2 dosya okunamadı ya da "
-                        "yazılamadı, 3 şifreleme hatası.");
+                        "yazılamadı, 3 şifreleme hatası, 4 sunucuya bağlanılamadı ya da sunucu bir betiği reddetti.");
     yaz(stdout, t);
 }
 
@@ -154,49 +159,6 @@ QHash<QString, QString> komutSatiriniOku(const QStringList &args, bool &yardim)
 // ---------------------------------------------------------------------------------------------
 // Passwords
 
-// Echo stays off while a password is typed at a terminal.
-class TYankiKapali
-{
-public:
-    TYankiKapali()
-    {
-#if defined(Q_OS_WIN)
-        m_konsol = GetStdHandle(STD_INPUT_HANDLE);
-        m_aktif = GetConsoleMode(m_konsol, &m_eski) != 0;
-        if (m_aktif)
-            SetConsoleMode(m_konsol, m_eski & ~DWORD(ENABLE_ECHO_INPUT));
-#else
-        m_aktif = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &m_eski) == 0;
-        if (m_aktif) {
-            termios yeni = m_eski;
-            yeni.c_lflag &= ~tcflag_t(ECHO);
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &yeni);
-        }
-#endif
-    }
-    ~TYankiKapali()
-    {
-        if (!m_aktif)
-            return;
-#if defined(Q_OS_WIN)
-        SetConsoleMode(m_konsol, m_eski);
-#else
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &m_eski);
-#endif
-        std::fputc('\n', stderr);
-    }
-    bool terminal() const { return m_aktif; }
-
-private:
-    bool m_aktif = false;
-#if defined(Q_OS_WIN)
-    HANDLE m_konsol = nullptr;
-    DWORD m_eski = 0;
-#else
-    termios m_eski{};
-#endif
-};
-
 QString ilkSatir(QString metin)
 {
     if (metin.startsWith(QChar(0xFEFF)))
@@ -214,7 +176,7 @@ QString sifreOku(const QString &kaynak, const QString &soru)
 {
     QString sifre;
     if (kaynak == QLatin1String("-")) {
-        TYankiKapali yanki;
+        Platform::TYankiKapali yanki;
         if (yanki.terminal()) {
             std::fputs(soru.toUtf8().constData(), stderr);
             std::fflush(stderr);
@@ -271,15 +233,17 @@ void anahtarDosyasiYaz(const QString &yol, const QString &anahtar)
     sahibineOzelYap(yol);
 }
 
-int calistir(const QStringList &args)
+QString iniYolu(const QHash<QString, QString> &secenek)
 {
-    bool yardim = false;
-    const auto secenek = komutSatiriniOku(args, yardim);
-    if (yardim) {
-        yardimYaz();
-        return Tamam;
-    }
+    if (secenek.contains(QStringLiteral("ini")) && secenek.value(QStringLiteral("ini")).trimmed().isEmpty())
+        throw THata{KomutSatiriHatasi, QStringLiteral("--ini seçeneğinin değeri boş")};
+    // A relative path is taken from the current folder, as any command-line user expects.
+    return secenek.contains(QStringLiteral("ini")) ? QFileInfo(secenek.value(QStringLiteral("ini"))).absoluteFilePath()
+                                                   : AyarDosyasiYolu(QStringLiteral("Ayarlar.ini"));
+}
 
+int ayarlariYaz(const QHash<QString, QString> &secenek)
+{
     // Checks first, so a mistake leaves the file as it was.
     if (secenek.contains(QStringLiteral("port")) && !secenek.value(QStringLiteral("port")).trimmed().isEmpty())
         tamsayi(secenek.value(QStringLiteral("port")), 1, 65535,
@@ -305,12 +269,7 @@ int calistir(const QStringList &args)
         && secenek.contains(QStringLiteral("mail-password-file")))
         throw THata{KomutSatiriHatasi, QStringLiteral("--mail-password-file seçeneğinin değeri boş")};
 
-    if (secenek.contains(QStringLiteral("ini")) && secenek.value(QStringLiteral("ini")).trimmed().isEmpty())
-        throw THata{KomutSatiriHatasi, QStringLiteral("--ini seçeneğinin değeri boş")};
-    // A relative path is taken from the current folder, as any command-line user expects.
-    const QString ini = secenek.contains(QStringLiteral("ini"))
-        ? QFileInfo(secenek.value(QStringLiteral("ini"))).absoluteFilePath()
-        : AyarDosyasiYolu(QStringLiteral("Ayarlar.ini"));
+    const QString ini = iniYolu(secenek);
     const QFileInfo dosya(ini);
     if (dosya.exists() && (dosya.isDir() || !dosya.isReadable()))
         throw THata{DosyaHatasi, QStringLiteral("Ayar dosyası okunamadı: %1").arg(ini)};
@@ -456,6 +415,81 @@ int calistir(const QStringList &args)
     return Tamam;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Server objects
+
+// Applies the server scripts (kur) or lists their state (durum) over the connection stored in
+// the settings file, as the client would connect.
+int semayiKur(const QString &ini, bool kur)
+{
+    if (!QFileInfo::exists(ini))
+        throw THata{DosyaHatasi, QStringLiteral("Ayar dosyası yok: %1").arg(QDir::toNativeSeparators(ini))};
+    const TProperties ayarlar(ini);
+    if (!ayarlar.sunucuTanimli())
+        throw THata{KomutSatiriHatasi, QStringLiteral("Ayar dosyasında veritabanı sunucusu tanımlı değil (--host); sunucu "
+                                                      "nesneleri kurulamaz.")};
+    std::optional<TConnectionSettings> b;
+    try {
+        b = ayarlar.baglantiAyarlari(QStringLiteral("velunor-kurulum"));
+    } catch (const std::invalid_argument &) {
+        b.reset();
+    }
+    if (!b)
+        throw THata{SifrelemeHatasi, QStringLiteral("Ayar dosyasındaki bağlantı değerleri program anahtarıyla çözülemedi; "
+                                                    "sunucu, port, kullanıcı, şifre ve veritabanını yeniden veriniz.")};
+    // Creating objects on a busy server may take longer than a client's statement.
+    b->commandTimeout = 120;
+    b->connectTimeout = 15;
+
+    const QList<TSunucuBetigi> betikler = SunucuBetikleri::hepsi();
+    try {
+        TConnection c(*b);
+        c.open();
+        if (!kur) {
+            const QList<int> kurulu = SunucuBetikleri::kuruluSurumler(c);
+            for (const TSunucuBetigi &bt : betikler)
+                yaz(stdout, QStringLiteral("%1  %2").arg(bt.ad, kurulu.contains(bt.surum) ? QStringLiteral("kurulu")
+                                                                                          : QStringLiteral("bekliyor")));
+            // Also tells about a server set up by a newer program.
+            SunucuBetikleri::bekleyenler(betikler, kurulu);
+            return Tamam;
+        }
+        const QList<TSunucuBetigi> kurulan =
+            SunucuBetikleri::kur(c, betikler, [](const TSunucuBetigi &bt) { yaz(stdout, QStringLiteral("Kuruluyor: %1").arg(bt.ad)); });
+        yaz(stdout, kurulan.isEmpty() ? QStringLiteral("Sunucu nesneleri güncel; kurulacak betik yok.")
+                                      : QStringLiteral("%1 betik kuruldu.").arg(kurulan.size()));
+        return Tamam;
+    } catch (const TDbError &e) {
+        throw THata{SunucuHatasi, e.isConnectionError()
+                                      ? QStringLiteral("Sunucuya bağlanılamadı: %1").arg(e.message())
+                                      : QStringLiteral("Sunucu betiği reddetti, o betik geri alındı: %1").arg(e.message())};
+    } catch (const std::runtime_error &e) {
+        throw THata{SunucuHatasi, QString::fromUtf8(e.what())};
+    }
+}
+
+int calistir(const QStringList &args)
+{
+    bool yardim = false;
+    auto secenek = komutSatiriniOku(args, yardim);
+    if (yardim) {
+        yardimYaz();
+        return Tamam;
+    }
+    std::optional<QString> sema;
+    if (secenek.contains(QStringLiteral("schema"))) {
+        sema = secenek.take(QStringLiteral("schema")).trimmed();
+        if (*sema != QLatin1String("kur") && *sema != QLatin1String("durum"))
+            throw THata{KomutSatiriHatasi, QStringLiteral("--schema seçeneğinin değeri 'kur' ya da 'durum' olmalı: '%1'").arg(*sema)};
+    }
+    const bool ayarVar = !sema || secenek.size() > (secenek.contains(QStringLiteral("ini")) ? 1 : 0);
+    if (ayarVar) {
+        if (const int sonuc = ayarlariYaz(secenek); sonuc != Tamam || !sema)
+            return sonuc;
+    }
+    return semayiKur(iniYolu(secenek), *sema == QLatin1String("kur"));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -463,10 +497,8 @@ int main(int argc, char **argv)
 #if defined(Q_OS_WIN)
     SetConsoleOutputCP(CP_UTF8);
 #endif
-#if !defined(Q_OS_WIN)
     // Every file this tool creates starts out readable by its owner only.
-    umask(077);
-#endif
+    Platform::yeniDosyalarSahibineOzel();
     QCoreApplication app(argc, argv);
     try {
         return calistir(app.arguments().mid(1));

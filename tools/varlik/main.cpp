@@ -2,62 +2,16 @@
 // keeps TB_ONLINE of the company database, which "Online Müşteri" lists.
 #include "VarlikServisi.h"
 
+#include "common/Platform.h"
 #include "companydb/CompanyDb.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSocketNotifier>
 
-#include <csignal>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
-
-int g_sinyalSoketi[2] = {-1, -1};
-
-void sinyalGeldi(int)
-{
-    const char c = 1;
-    [[maybe_unused]] const auto n = ::write(g_sinyalSoketi[0], &c, 1);
-}
-
-// SIGTERM and SIGINT end the event loop, so the service removes its rows before it goes.
-void sinyalleriBagla(QCoreApplication &app)
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_sinyalSoketi) != 0)
-        return;
-    auto *n = new QSocketNotifier(g_sinyalSoketi[1], QSocketNotifier::Read, &app);
-    QObject::connect(n, &QSocketNotifier::activated, &app, [] {
-        char c;
-        [[maybe_unused]] const auto r = ::read(g_sinyalSoketi[1], &c, 1);
-        QCoreApplication::quit();
-    });
-    struct sigaction sa = {};
-    sa.sa_handler = sinyalGeldi;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-}
-
-// Every link is a descriptor: take what the system allows. Returns the usable number.
-rlim_t tanimlayiciSiniri()
-{
-    rlimit r{};
-    if (getrlimit(RLIMIT_NOFILE, &r) != 0)
-        return 1024;
-    if (r.rlim_cur < r.rlim_max) {
-        rlimit yeni = r;
-        yeni.rlim_cur = r.rlim_max;
-        if (setrlimit(RLIMIT_NOFILE, &yeni) == 0)
-            r = yeni;
-    }
-    return r.rlim_cur;
-}
 
 int hata(const QString &metin)
 {
@@ -138,13 +92,13 @@ int main(int argc, char **argv)
         };
     }
 
-    const rlim_t tanimlayici = tanimlayiciSiniri();
+    const qint64 tanimlayici = Platform::tanimlayiciSiniriniYukselt();
     // Room for the listener, the database and the standard streams.
-    const rlim_t bos = tanimlayici > 128 ? tanimlayici - 64 : tanimlayici / 2;
-    if (rlim_t(ayar.enFazlaBaglanti) > bos)
+    const qint64 bos = tanimlayici > 128 ? tanimlayici - 64 : tanimlayici / 2;
+    if (qint64(ayar.enFazlaBaglanti) > bos)
         ayar.enFazlaBaglanti = int(bos);
 
-    sinyalleriBagla(app);
+    Platform::durdurmaIsteginiBagla(app);
     TVarlikServisi servis(ayar, acici, gomulu);
     QString neden;
     if (!servis.baslat(&neden)) {

@@ -1,0 +1,128 @@
+-- Views the client reads. Each names its columns, in the order the client's embedded database
+-- gives them. VW_CARIBAKIYE and VW_MUSTERI_SIPARIS read the ERP's account movements and order
+-- tables, which must exist before this script runs.
+
+-- The customer card as the client reads it (passwords and column settings left out).
+CREATE OR ALTER VIEW dbo.VW_CARI (CARI_KOD, CARI_ISIM, YETKILI, ADRES1, ADRES2, IL, ILCE, POSTA_KODU, TEL1, TEL2, FAKS, EMAIL, VERGI_DAIRESI, VERGI_NO, BOLGE_KODU, KOD_ACIKLAMA, PLASIYER_KODU, KOSUL_KODU, ISKONTO1, ISKONTO2, ISKONTO3, CARICARPAN, VADE_GUNU, RISK_LIMITI, CARI_DURUMU, AYNICARI, IS_KARGOLIMIT, KAYIT_TARIHI)
+AS
+SELECT C.CARI_KOD, C.CARI_ISIM, C.YETKILI, C.ADRES1, C.ADRES2, C.IL, C.ILCE, C.POSTA_KODU,
+       C.TEL1, C.TEL2, C.FAKS, C.EMAIL, C.VERGI_DAIRESI, C.VERGI_NO,
+       C.BOLGE_KODU, B.KOD_ACIKLAMA, C.PLASIYER_KODU, C.KOSUL_KODU,
+       C.ISKONTO1, C.ISKONTO2, C.ISKONTO3, C.CARICARPAN, C.VADE_GUNU, C.RISK_LIMITI,
+       C.CARI_DURUMU, C.AYNICARI, C.IS_KARGOLIMIT, C.KAYIT_TARIHI
+  FROM dbo.TB_CARISABIT C
+  LEFT JOIN dbo.TB_BOLGE B ON B.BOLGE_KODU = C.BOLGE_KODU;
+GO
+
+-- Customers with their balance from the ERP's account movements: BORC and ALACAK the sums,
+-- BAKIYE debit minus credit, BAKIYE_R the same rounded to the cent.
+CREATE OR ALTER VIEW dbo.VW_CARIBAKIYE (CARI_KOD, CARI_ISIM, TEL1, IL, ILCE, PLASIYER_KODU, Kosul_Kodu, BOLGE_KODU, AYNICARI, CARI_DURUMU, BORC, ALACAK, BAKIYE, BAKIYE_R)
+AS
+SELECT C.CARI_KOD, C.CARI_ISIM, C.TEL1, C.IL, C.ILCE, C.PLASIYER_KODU, C.KOSUL_KODU,
+       C.BOLGE_KODU, C.AYNICARI, C.CARI_DURUMU,
+       ISNULL(H.BORC, 0.0), ISNULL(H.ALACAK, 0.0),
+       ISNULL(H.BORC, 0.0) - ISNULL(H.ALACAK, 0.0),
+       ROUND(ISNULL(H.BORC, 0.0) - ISNULL(H.ALACAK, 0.0), 2)
+  FROM dbo.TB_CARISABIT C
+  LEFT JOIN (SELECT CARI_KOD, SUM(BORC) AS BORC, SUM(ALACAK) AS ALACAK FROM dbo.TBLCAHAR GROUP BY CARI_KOD) H
+         ON H.CARI_KOD = C.CARI_KOD;
+GO
+
+-- The stock list: stock cards as the client reads them.
+CREATE OR ALTER VIEW dbo.VW_LISTE (ID, STOK_KODU, STOK_ADI, URETICI_KODU, MARKA, TEDARIKCI_KODU, ARAC_MARKA, ARAC_MODEL, GRUP_KODU, KOD_1, KOD_2, OLCU_BR1, OLCU_BR2, BR1_PAYDA, BR2_PAYDA, SATIS_FIAT1, DOVIZ_TIPI, DOV_FIAT, KDV_ORANI, ISK_KISIT, STOK_BAKIYE, STOK_BAKIYE1, STOK_BAKIYE2, KRITIK_MIKTAR, TEMIN_DURUMU, STOK_DURUM, STOK_DURUM1, STOK_DURUM2, YENI_URUN, KAMPANYA, KMP_ORAN, KMP_FIAT, IMG, RAF_KODU, ACIKLAMA, MUADIL_GRUP, KAYIT_TARIHI)
+AS
+SELECT S.ID, S.STOK_KODU, S.STOK_ADI, S.URETICI_KODU, S.MARKA, S.TEDARIKCI_KODU, S.ARAC_MARKA, S.ARAC_MODEL,
+       S.GRUP_KODU, S.KOD_1, S.KOD_2, S.OLCU_BR1, S.OLCU_BR2, S.BR1_PAYDA, S.BR2_PAYDA,
+       S.SATIS_FIAT1, S.DOVIZ_TIPI, S.DOV_FIAT, S.KDV_ORANI, S.ISK_KISIT,
+       S.STOK_BAKIYE, S.STOK_BAKIYE1, S.STOK_BAKIYE2, S.KRITIK_MIKTAR, S.TEMIN_DURUMU,
+       S.STOK_DURUM, S.STOK_DURUM1, S.STOK_DURUM2, S.YENI_URUN, S.KAMPANYA, S.KMP_ORAN, S.KMP_FIAT,
+       S.IMG, S.RAF_KODU, S.ACIKLAMA, S.MUADIL_GRUP, S.KAYIT_TARIHI
+  FROM dbo.TB_STOKSABIT S;
+GO
+
+-- The customer's condition for an item; the condition rates come from af_KosulIskonto.
+CREATE OR ALTER VIEW dbo.VW_LISTEKOSUL (STOK_KODU, CARI_KOD, KOSUL_KOD, MARKA, ORAN1, ORAN2, ORAN3, SATIS1)
+AS
+SELECT S.STOK_KODU, C.CARI_KOD, C.KOSUL_KODU, S.MARKA,
+       C.ISKONTO1, C.ISKONTO2, C.ISKONTO3,
+       S.SATIS_FIAT1 * C.CARICARPAN
+  FROM dbo.TB_STOKSABIT S
+  CROSS JOIN dbo.TB_CARISABIT C;
+GO
+
+-- "Müşteri Sipariş Rehberi": the ERP's customer orders that still have an open line.
+CREATE OR ALTER VIEW dbo.VW_MUSTERI_SIPARIS (FATIRS_NO, CARI_KOD, CARI_ISIM, TARIH)
+AS
+SELECT M.FATIRS_NO, M.CARI_KODU, ISNULL(C.CARI_ISIM, ''), M.TARIH
+  FROM dbo.TBLSIPAMAS M
+  LEFT JOIN dbo.TB_CARISABIT C ON C.CARI_KOD = M.CARI_KODU
+ WHERE M.FTIRSIP = '6'
+   AND EXISTS (SELECT 1 FROM dbo.TBLSIPATRA T
+                WHERE T.FISNO = M.FATIRS_NO AND T.STHAR_FTIRSIP = M.FTIRSIP
+                  AND T.STHAR_HTUR = 'H' AND T.STHAR_GCMIK > T.FIRMA_DOVTUT);
+GO
+
+-- Price of an item for a customer. ORAN1..3: the customer's own chain; ORAN4..7: the discount
+-- condition of the customer for the item's brand (the condition's row for no brand when the
+-- brand has none); a percentage campaign takes the seventh step; a net-price campaign fixes the
+-- price (KMP_FIAT) with no discount. Net price = LISTE_FIAT * product of (1 - ORANn / 100).
+CREATE OR ALTER VIEW dbo.VW_SATIS (STOK_KODU, CARI_KOD, STOK_ADI, MARKA, KOSUL_KOD, LISTE_FIAT, ORAN1, ORAN2, ORAN3, ORAN4, ORAN5, ORAN6, ORAN7, KDV_ORANI, STOK_DURUM, BR1_PAYDA, OLCU_BR1, BR2_PAYDA, IMG, KAMPANYA, KMP_FIAT, DOV_FIAT, DOVIZ_TIPI)
+AS
+SELECT S.STOK_KODU, C.CARI_KOD, S.STOK_ADI, S.MARKA, C.KOSUL_KODU,
+       CASE WHEN S.KAMPANYA = 1 THEN S.KMP_FIAT ELSE S.SATIS_FIAT1 * C.CARICARPAN END,
+       CASE WHEN S.KAMPANYA = 1 THEN 0.0 ELSE C.ISKONTO1 END,
+       CASE WHEN S.KAMPANYA = 1 THEN 0.0 ELSE C.ISKONTO2 END,
+       CASE WHEN S.KAMPANYA = 1 THEN 0.0 ELSE C.ISKONTO3 END,
+       CASE WHEN S.KAMPANYA = 1 THEN 0.0 WHEN KM.KOSUL_KODU IS NOT NULL THEN KM.ISK1 ELSE ISNULL(KD.ISK1, 0.0) END,
+       CASE WHEN S.KAMPANYA = 1 THEN 0.0 WHEN KM.KOSUL_KODU IS NOT NULL THEN KM.ISK2 ELSE ISNULL(KD.ISK2, 0.0) END,
+       CASE WHEN S.KAMPANYA = 1 THEN 0.0 WHEN KM.KOSUL_KODU IS NOT NULL THEN KM.ISK3 ELSE ISNULL(KD.ISK3, 0.0) END,
+       CASE WHEN S.KAMPANYA = 1 THEN 0.0 WHEN S.KAMPANYA = 2 THEN S.KMP_ORAN
+            WHEN KM.KOSUL_KODU IS NOT NULL THEN KM.ISK4 ELSE ISNULL(KD.ISK4, 0.0) END,
+       S.KDV_ORANI, S.STOK_DURUM, S.BR1_PAYDA, S.OLCU_BR1, S.BR2_PAYDA, S.IMG, S.KAMPANYA, S.KMP_FIAT,
+       S.DOV_FIAT, S.DOVIZ_TIPI
+  FROM dbo.TB_STOKSABIT S
+  CROSS JOIN dbo.TB_CARISABIT C
+  LEFT JOIN dbo.TB_KOSULDETAY KM ON KM.KOSUL_KODU = C.KOSUL_KODU AND KM.MARKA = S.MARKA AND S.MARKA <> ''
+  LEFT JOIN dbo.TB_KOSULDETAY KD ON KD.KOSUL_KODU = C.KOSUL_KODU AND KD.MARKA = '';
+GO
+
+-- Orders waiting for processing.
+CREATE OR ALTER VIEW dbo.VW_SIPARIS_TESLIM (sipno, cari_kod, cari_isim, Tarih, PLASIYER_KODU, genel_toplam)
+AS
+SELECT O.siparis_no, O.cari_kodu, ISNULL(C.CARI_ISIM, ''), O.tarih, O.plasiyer_kodu, O.genel_toplam
+  FROM dbo.tb_siparis O
+  LEFT JOIN dbo.TB_CARISABIT C ON C.CARI_KOD = O.cari_kodu
+ WHERE O.onaylanmis = 'H';
+GO
+
+-- Open baskets the customers filled themselves, one row per customer; PLASIYER_KODU is the
+-- customer's representative.
+CREATE OR ALTER VIEW dbo.vw_musteri_aciksepet (cari_kodu, CARI_KOD, cari_isim, ilce, il, PLASIYER_KODU, KALEMADET)
+AS
+SELECT S.cari_kodu, S.cari_kodu, ISNULL(C.CARI_ISIM, ''), ISNULL(C.ILCE, ''), ISNULL(C.IL, ''),
+       ISNULL(C.PLASIYER_KODU, ''), COUNT(*)
+  FROM dbo.tb_sepet S
+  LEFT JOIN dbo.TB_CARISABIT C ON C.CARI_KOD = S.cari_kodu
+ WHERE S.plasiyermi = 'H'
+ GROUP BY S.cari_kodu, C.CARI_ISIM, C.ILCE, C.IL, C.PLASIYER_KODU;
+GO
+
+-- Open baskets written by representatives, one row per customer and representative.
+-- CARI_KOD repeats cari_kodu so that the representatives' customer restriction applies.
+CREATE OR ALTER VIEW dbo.vw_pls_aciksepet (cari_kodu, CARI_KOD, cari_isim, ilce, il, PLASIYER_KODU, KALEMADET)
+AS
+SELECT S.cari_kodu, S.cari_kodu, ISNULL(C.CARI_ISIM, ''), ISNULL(C.ILCE, ''), ISNULL(C.IL, ''),
+       S.plasiyer_kodu, COUNT(*)
+  FROM dbo.tb_sepet S
+  LEFT JOIN dbo.TB_CARISABIT C ON C.CARI_KOD = S.cari_kodu
+ WHERE S.plasiyermi = 'E'
+ GROUP BY S.cari_kodu, S.plasiyer_kodu, C.CARI_ISIM, C.ILCE, C.IL;
+GO
+
+-- The complementary group of each item.
+CREATE OR ALTER VIEW dbo.vw_tamamlayici_grupstok (stok_kodu, tamamlayici_id, aciklama)
+AS
+SELECT D.stok_kodu, G.TAMAMLAYICI_ID, G.ACIKLAMA
+  FROM dbo.tb_tamamlayici_urundetay D
+  JOIN dbo.TB_TAMAMLAYICI_URUN G ON G.TAMAMLAYICI_ID = D.tamamlayici_id;
+GO
