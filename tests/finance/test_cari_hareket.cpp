@@ -156,8 +156,7 @@ TEST_F(CariHareketDemo, InvoiceRowOpensTheInvoiceWhoseTotalPrintsInWords)
         ASSERT_GE(oranlar.recordCount(), 1);
         for (int i = 0; i < oranlar.recordCount(); ++i) {
             const QString oran = "%" + QString::number(oranlar.cell(i, 0).toDouble());
-            EXPECT_TRUE(metin.contains(oran)) << oran.toStdString() << "
-" << metin.toStdString();
+            EXPECT_TRUE(metin.contains(oran)) << oran.toStdString() << "\n" << metin.toStdString();
         }
     }
 }
