@@ -6,7 +6,9 @@
 #include "catalogue/TStok.h"
 #include "common/KayitliEtkilesim.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -215,6 +217,11 @@ TEST_F(Tekrar, TheReviewWindowComesOnlyWhenALineNeedsTheUsersEye)
             // A line that cannot go in cannot be ticked.
             EXPECT_FALSE(f.grdSatirlarModel->flags(f.grdSatirlarModel->index(2, TTekrarSiparisModel::Ekle)) &
                          Qt::ItemIsUserCheckable);
+            const QString ekran = qEnvironmentVariable("VELUNOR_EKRAN_DIZINI");
+            if (!ekran.isEmpty()) {
+                const QSize boy = QGuiApplication::primaryScreen()->size();
+                f.grab().save(QStringLiteral("%1/tekrar_siparis_%2x%3.png").arg(ekran).arg(boy.width()).arg(boy.height()));
+            }
             f.btnSepeteEkle->click();
         },
         [&] {

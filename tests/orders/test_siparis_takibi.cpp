@@ -11,7 +11,9 @@
 #include "server/Query.h"
 #include "session/TProgramUser.h"
 
+#include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QScreen>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -141,6 +143,15 @@ TEST_F(SiparisTakibi, ReorderPutsTheFocusedOrderOrItsSelectedLinesIntoTheBasket)
         [&] { liste->btnSeciliTekrarSiparis->click(); });
     EXPECT_TRUE(soruldu);
     EXPECT_EQ(sayi("SELECT miktar FROM tb_sepet WHERE stok_kodu = :p", stok), 2 * once);
+
+    const QString ekran = qEnvironmentVariable("VELUNOR_EKRAN_DIZINI");
+    if (!ekran.isEmpty()) {
+        // About the room the main window leaves the page under its tool bar.
+        const QSize boy = QGuiApplication::primaryScreen()->size();
+        sayfa.resize(boy.width(), boy.height() - 140);
+        QCoreApplication::processEvents();
+        sayfa.grab().save(QStringLiteral("%1/siparisler_%2x%3.png").arg(ekran).arg(boy.width()).arg(boy.height()));
+    }
 }
 
 TEST_F(SiparisTakibi, ACustomerWithoutOrdersSeesEmptyLists)
