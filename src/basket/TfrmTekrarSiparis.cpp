@@ -68,8 +68,8 @@ QVariant TTekrarSiparisModel::headerData(int section, Qt::Orientation orientatio
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     static const char *const basliklar[KolonSayisi] = {
-        "Ekle",       "Stok Kodu", "Ürün Adı", "Stok Durumu",     "Sipariş Miktarı", "Eklenecek",
-        "Net Fiyat",  "Eski Net Fiyat", "Sepette", "Sepetteki Satır", "Açıklama"};
+        "Ekle",      "Stok Kodu", "Ürün Adı",        "Açıklama",  "Stok Durumu",   "Sipariş Miktarı",
+        "Eklenecek", "Sepette",   "Sepetteki Satır", "Net Fiyat", "Eski Net Fiyat"};
     return section >= 0 && section < KolonSayisi ? QString::fromUtf8(basliklar[section]) : QVariant();
 }
 
@@ -204,8 +204,7 @@ TfrmTekrarSiparis::TfrmTekrarSiparis(const QVector<TPlanSatiri> &plan, const QSt
     grdSatirlar->verticalHeader()->setVisible(false);
     grdSatirlar->verticalHeader()->setDefaultSectionSize(22);
     grdSatirlar->horizontalHeader()->setHighlightSections(false);
-    grdSatirlar->horizontalHeader()->setStretchLastSection(true);
-    const int genislikler[TTekrarSiparisModel::KolonSayisi] = {45, 130, 220, 150, 95, 80, 95, 100, 70, 210, 300};
+    const int genislikler[TTekrarSiparisModel::KolonSayisi] = {45, 120, 190, 320, 120, 100, 75, 65, 200, 85, 100};
     for (int i = 0; i < TTekrarSiparisModel::KolonSayisi; ++i)
         grdSatirlar->setColumnWidth(i, genislikler[i]);
     grdSatirlar->installEventFilter(this);
@@ -226,7 +225,7 @@ TfrmTekrarSiparis::TfrmTekrarSiparis(const QVector<TPlanSatiri> &plan, const QSt
     kok->addWidget(lblBilgi);
     kok->addWidget(grdSatirlar, 1);
     kok->addLayout(dugmeler);
-    resize(EkranaSigan(parent, QSize(1180, 460)));
+    resize(EkranaSigan(parent, QSize(1400, 480)));
 }
 
 bool TfrmTekrarSiparis::eventFilter(QObject *o, QEvent *e)

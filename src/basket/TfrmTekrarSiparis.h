@@ -15,7 +15,8 @@ class TTekrarSiparisModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Kolon { Ekle, StokKodu, StokAdi, Durum, EskiMiktar, Miktar, NetFiyat, EskiNetFiyat, Sepette, Secim, Neden, KolonSayisi };
+    // The reason comes right after the name: it is what the window is for.
+    enum Kolon { Ekle, StokKodu, StokAdi, Neden, Durum, EskiMiktar, Miktar, Sepette, Secim, NetFiyat, EskiNetFiyat, KolonSayisi };
 
     explicit TTekrarSiparisModel(QVector<TekrarSiparis::TPlanSatiri> plan, QObject *parent = nullptr);
 
