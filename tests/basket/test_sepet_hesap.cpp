@@ -97,14 +97,18 @@ TEST_F(SepetHesap, LocksAndOverdueDebtAreShown)
     EXPECT_TRUE(sayfa.hesapMetni().contains("Sipariş kilidi"));
     EXPECT_FALSE(sayfa.hesapMetni().contains("Hesap kilitli"));
 
-    // The overdue control's amount, with the age of its oldest part.
+    // The overdue control's amount, with the age of its oldest part: today's invoice due 40 days ago.
+    executeSql(o.db(), "INSERT INTO TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BORC) "
+                       "VALUES (:c, GETDATE(), DATEADD(DD, -40, GETDATE()), 1000)", {{"c", o.kullanici.CariKodu}});
+    ac();
     const TRecordSet v = openQuery(o.db(), "EXEC ap_VadeKontrolSistemi :c, :v",
                                    {{"c", o.kullanici.CariKodu}, {"v", o.ayarlar->Vade_GecmisGun}});
     EXPECT_DOUBLE_EQ(sayfa.hesap().vadesiGecmis, v.cell(0, 0).toDouble());
-    if (sayfa.hesap().vadesiGecmis > 0) {
-        EXPECT_GT(sayfa.hesap().gecikmeGunu, 0);
-        EXPECT_TRUE(sayfa.hesapMetni().contains(QString("(%1 gün)").arg(sayfa.hesap().gecikmeGunu)));
-    }
+    EXPECT_GE(sayfa.hesap().vadesiGecmis, 1000);
+    EXPECT_GE(sayfa.hesap().gecikmeGunu, 40);
+    EXPECT_TRUE(sayfa.hesapMetni().contains(QString("Vadesi geçmiş: ") + Bicim::formatFloat(",0.00;-,0.00", sayfa.hesap().vadesiGecmis) +
+                                            QString(" TL (%1 gün)").arg(sayfa.hesap().gecikmeGunu)))
+        << sayfa.hesapMetni().toStdString();
 }
 
 TEST_F(SepetHesap, BehindTheFinancePasswordTheFiguresComeOnlyAfterIt)
