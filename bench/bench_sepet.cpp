@@ -3,11 +3,14 @@
 // a basket of 200 rows of one customer, half written by the dealer and half by his
 // representative, every row ticked.
 //
-//   BM_SepetAc        ap_Sepet for the whole basket with its four totals   (target < 15 ms)
-//   BM_SiparisKaydet  ap_SiparisKaydet of the 200 ticked rows              (target < 50 ms)
+//   BM_SepetAc        ap_Sepet for the whole basket with its four totals   (target < 5 ms)
+//   BM_SepetAcHesapli the same with the account strip read each time      (target < 5 ms;
+//                     the page reads the account only when it comes up)
+//   BM_SiparisKaydet  ap_SiparisKaydet of the 200 ticked rows              (target < 10 ms)
 //                     the basket is filled again outside the timed part
 #include "BenchMain.h"
 #include "BenchSirket.h"
+#include "basket/SepetHesap.h"
 #include "companydb/CompanyDb.h"
 #include "server/DbError.h"
 #include "server/Query.h"
@@ -179,6 +182,26 @@ void BM_SepetAc(benchmark::State &state)
     state.SetLabel(QStringLiteral("genel toplam %1").arg(genel, 0, 'f', 2).toStdString());
 }
 
+void BM_SepetAcHesapli(benchmark::State &state)
+{
+    sepetiDoldur();
+    int satir = 0;
+    std::vector<double> sureler;
+    bool asar = false;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const double genel = sepetAc(&satir);
+        asar = hesapDurumuOku(*sirket.db, sirket.musteri, 30).limitiAsar(genel);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        sureler.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    state.counters["p50_ms"] = yuzdelik(sureler, 0.5);
+    state.counters["p95_ms"] = yuzdelik(sureler, 0.95);
+    state.SetLabel(asar ? "limit aşılıyor" : "limit içinde");
+}
+
 void BM_SiparisKaydet(benchmark::State &state)
 {
     std::vector<double> sureler;
@@ -197,6 +220,7 @@ void BM_SiparisKaydet(benchmark::State &state)
 }
 
 BENCHMARK(BM_SepetAc)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SepetAcHesapli)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SiparisKaydet)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -125,17 +125,22 @@ void cariProsedurleriniKaydet(TEmbeddedProcedures &p)
           [](TConnection &c, const TProcArgs &a) {
               const QDate bugun = Saat::bugun();
               const qint64 gun = std::max<qint64>(1, a.integer(QStringLiteral("VADE")));
-              qint64 gecmis = 0;
+              qint64 gecmis = 0, enEski = 0;
               hareketleriOku(c, QStringLiteral("H.CARI_KOD = :CARIKOD"),
                              {{QStringLiteral("CARIKOD"), a.text(QStringLiteral("CARIKOD")).trimmed()}},
                              [&](const QString &, const std::vector<THareket> &h) {
                                  for (const TAcikBorc &b : acikBorclar(h))
-                                     if (Saat::gunFarki(b.vade, bugun) >= gun)
+                                     if (Saat::gunFarki(b.vade, bugun) >= gun) {
                                          gecmis += b.kurus;
+                                         enEski = std::max(enEski, Saat::gunFarki(b.vade, bugun));
+                                     }
                              });
+              // GUN: days past due of the oldest overdue open debit (0 when none), for the basket's
+              // account strip; S1 is what the overdue warning reads.
               TProcedureResult r;
               r.hasRecords = true;
-              r.records = TRecordSet({QStringLiteral("S1")}, {QVariant(double(gecmis) / 100.0)});
+              r.records = TRecordSet({QStringLiteral("S1"), QStringLiteral("GUN")},
+                                     {QVariant(double(gecmis) / 100.0), QVariant(enEski)});
               return r;
           });
 

@@ -13,6 +13,7 @@
 #include "server/SqlText.h"
 #include "server/Tutar.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -211,6 +212,14 @@ double koliyeTamamla(double miktar, int koliAdedi)
     if (koliAdedi < 1)
         return miktar;
     return double(qint64(std::ceil(miktar / koliAdedi)) * koliAdedi);
+}
+
+double minimumaTamamla(double miktar, int minSiparis)
+{
+    const double tam = std::ceil(miktar);
+    if (minSiparis <= 0)
+        return tam;
+    return std::max(1.0, std::ceil(tam / minSiparis)) * minSiparis;
 }
 
 double yuvarla2(double deger)

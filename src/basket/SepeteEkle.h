@@ -117,6 +117,9 @@ bool minimumKati(double miktar, int minSiparis);
 bool koliSorusuGerekli(double miktar, int koliAdedi);
 // The quantity filled up to whole cases.
 double koliyeTamamla(double miktar, int koliAdedi);
+// The smallest whole quantity from `miktar` up that the minimum rule accepts (a multiple of the
+// minimum, so never below it). A minimum of 0 or less only rounds up to whole units.
+double minimumaTamamla(double miktar, int minSiparis);
 // Two decimals, ties to the even digit (the discount rate).
 double yuvarla2(double deger);
 // The typed quantity: a whole number of units, digits with or without the locale's thousands

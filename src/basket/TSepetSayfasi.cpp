@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -502,6 +503,29 @@ TSepetSayfasi::TSepetSayfasi(QWidget *parent) : TCalismaSayfasi("tabSepet", QStr
     alt->addWidget(islem);
     yerlesim->addLayout(alt);
 
+    // The account strip: what the send will meet, seen before sending.
+    pnlHesap = new QFrame(this);
+    pnlHesap->setObjectName(QStringLiteral("pnlHesap"));
+    pnlHesap->setFrameShape(QFrame::StyledPanel);
+    auto *hl = new QHBoxLayout(pnlHesap);
+    hl->setContentsMargins(8, 3, 8, 3);
+    lblHesap = new QLabel(pnlHesap);
+    lblHesap->setObjectName(QStringLiteral("lblHesap"));
+    lblHesap->setTextFormat(Qt::RichText);
+    lblHesap->setWordWrap(true);
+    btnHesapGoster = new QPushButton(QStringLiteral("Hesap Bilgilerini Göster"), pnlHesap);
+    btnHesapGoster->setObjectName(QStringLiteral("btnHesapGoster"));
+    btnHesapGoster->setVisible(false);
+    hl->addWidget(lblHesap, 1);
+    hl->addWidget(btnHesapGoster);
+    yerlesim->addWidget(pnlHesap);
+    connect(btnHesapGoster, &QPushButton::clicked, this, [this] {
+        if (!TBildirim::ornek().finansSifresiSor())
+            return;
+        m_hesapIzin = true;
+        hesapYenile();
+    });
+
     connect(m_rdo, &QButtonGroup::idClicked, this, [this](int) { actSepetOpen(); });
     connect(chkSepetOnay, &QCheckBox::clicked, this, &TSepetSayfasi::chkSepetOnayClick);
     connect(btnSepetSil, &QPushButton::clicked, this, &TSepetSayfasi::actSepetSil);
@@ -566,6 +590,9 @@ void TSepetSayfasi::actSepetOpen()
 {
     if (!m_conn || !m_user)
         return;
+    // Another customer: the strip must not show the previous one's account.
+    if (m_hesapCari != m_user->CariKodu)
+        hesapYenile();
     // Where the focus was, as a row position of the list.
     const QModelIndex once = grdSepetView->currentIndex();
     const int satir = once.isValid() ? once.row() : 0;
@@ -618,12 +645,93 @@ void TSepetSayfasi::actSepetOpen()
     } catch (...) {
         // The totals keep what they showed.
     }
+    hesapGoster();
+}
+
+QString TSepetSayfasi::hesapMetni() const { return lblHesap->text(); }
+
+void TSepetSayfasi::hesapYenile()
+{
+    if (!m_conn || !m_user || !m_ayarlar)
+        return;
+    if (m_hesapCari != m_user->CariKodu) {
+        m_hesapCari = m_user->CariKodu;
+        m_hesapIzin = false;
+        m_hesap = THesapDurumu();
+    }
+    m_hesapHata = false;
+    if (!hesapSifreli(*m_user, *m_ayarlar) || m_hesapIzin) {
+        try {
+            m_hesap = hesapDurumuOku(*m_conn, m_user->CariKodu, m_ayarlar->Vade_GecmisGun);
+        } catch (...) {
+            // The strip informs; the send reads what it needs itself.
+            m_hesap = THesapDurumu();
+            m_hesapHata = true;
+        }
+    }
+    hesapGoster();
+}
+
+namespace {
+
+QString para(double v) { return Bicim::formatFloat(QStringLiteral(",0.00;-,0.00"), v) + QStringLiteral(" TL"); }
+QString renkli(const QString &metin, const char *renk)
+{
+    return QStringLiteral("<span style=\"color:%1; font-weight:bold\">%2</span>").arg(QLatin1String(renk), metin.toHtmlEscaped());
+}
+
+} // namespace
+
+void TSepetSayfasi::hesapGoster()
+{
+    if (!m_user || !m_ayarlar)
+        return;
+    const bool gizli = hesapSifreli(*m_user, *m_ayarlar) && !m_hesapIzin;
+    btnHesapGoster->setVisible(gizli);
+    QStringList parcalar;
+    const char *zemin = "#eef6ee";
+    const QString kilit = kilitMetni(m_hesap, *m_user, *m_ayarlar);
+    if (gizli) {
+        parcalar << QStringLiteral("Hesap bilgileri hesap şifresi ile görüntülenir.");
+        zemin = "#f2f2f2";
+    } else if (m_hesapHata || !m_hesap.okundu) {
+        parcalar << QStringLiteral("Hesap bilgisi okunamadı.");
+        zemin = "#f2f2f2";
+    } else {
+        const THesapDurumu &h = m_hesap;
+        parcalar << QStringLiteral("Bakiye: <b>%1</b>").arg(para(h.bakiye).toHtmlEscaped());
+        if (h.limitVar()) {
+            parcalar << QStringLiteral("Limit: <b>%1</b>").arg(para(h.limit).toHtmlEscaped());
+            const QString kalan = QStringLiteral("Kalan: ") + para(h.kalan());
+            parcalar << (h.kalan() < 0 ? renkli(kalan, "#b00000") : QStringLiteral("<b>%1</b>").arg(kalan.toHtmlEscaped()));
+        } else {
+            parcalar << QStringLiteral("Limit tanımlı değil");
+        }
+        if (h.vadesiGecmis > 0) {
+            QString v = QStringLiteral("Vadesi geçmiş: ") + para(h.vadesiGecmis);
+            if (h.gecikmeGunu > 0)
+                v += QStringLiteral(" (%1 gün)").arg(h.gecikmeGunu);
+            parcalar << renkli(v, "#a05a00");
+            zemin = "#fff4d6";
+        }
+        if (h.limitiAsar(genelToplam())) {
+            parcalar << renkli(QStringLiteral("Sepet toplamı (%1) kalan limiti aşıyor").arg(para(genelToplam())), "#b00000");
+            zemin = "#ffe0e0";
+        }
+    }
+    if (!kilit.isEmpty()) {
+        parcalar << renkli(kilit, "#b00000");
+        zemin = "#ffe0e0";
+    }
+    lblHesap->setText(parcalar.join(QStringLiteral("&nbsp;&nbsp;&nbsp;|&nbsp;&nbsp;&nbsp;")));
+    pnlHesap->setStyleSheet(QStringLiteral("QFrame#pnlHesap { background: %1; }").arg(QLatin1String(zemin)));
 }
 
 void TSepetSayfasi::actSepetAltBosalt()
 {
     for (TTutarKutusu *k : {numBrutTutar, numIskonto, numAraToplam, numKDV, numGenelToplam})
         k->setDeger(0);
+    hesapGoster();
 }
 
 bool TSepetSayfasi::sepetteSatirVar()
@@ -875,6 +983,10 @@ void TSepetSayfasi::kolonAyarlariniUygula(const TKolonAyarlari &ayar)
 void TSepetSayfasi::showEvent(QShowEvent *e)
 {
     TCalismaSayfasi::showEvent(e);
-    if (m_girisVar && m_conn)
+    if (m_girisVar && m_conn) {
+        // The account is read when the page comes up, not on every reopen of the list (a tick
+        // changes only the total it is compared with).
+        hesapYenile();
         actSepetOpen();
+    }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "basket/SepetHesap.h"
 #include "basket/SiparisGonder.h"
 #include "catalogue/TCalismaSayfasi.h"
 #include "server/GridModel.h"
@@ -12,7 +13,9 @@ class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QFrame;
 class QGroupBox;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QTextEdit;
@@ -96,6 +99,10 @@ public:
     QTextEdit *edtNot = nullptr;
     QPushButton *btnHemenGonder = nullptr;
     QPushButton *btnSepetSil = nullptr;
+    // The customer's account under the totals.
+    QFrame *pnlHesap = nullptr;
+    QLabel *lblHesap = nullptr;
+    QPushButton *btnHesapGoster = nullptr; // behind the finance password: asks it, then shows
 
     static constexpr int NotUzunlugu = SiparisNotUzunlugu;
 
@@ -123,6 +130,13 @@ public:
     QString altBilgi(const QString &alan) const;
     // Width the footer text under `alan` needs; the page widens the column to at least that.
     int altBilgiGenisligi(const QString &alan) const;
+
+    // The account as last read for the strip, and its text.
+    const THesapDurumu &hesap() const { return m_hesap; }
+    QString hesapMetni() const;
+    // Reads the customer's account again (page shown, customer changed, after a send) and shows
+    // it; a failing read leaves a note in the strip, never an error.
+    void hesapYenile();
 
     // Select "Tüm Sepet", open the basket and tell whether it has a row; any error answers false.
     bool sepetteSatirVar();
@@ -184,6 +198,12 @@ private:
     std::unique_ptr<TQuery> m_qrySepet;
     QButtonGroup *m_rdo = nullptr;
     TSepetAltBilgi *m_altBilgi = nullptr;
+
+    THesapDurumu m_hesap;
+    QString m_hesapCari;      // whose account m_hesap is
+    bool m_hesapIzin = false; // the finance password was given for m_hesapCari
+    bool m_hesapHata = false;
+    void hesapGoster();
 
     int odakSatiri() const;
     void satirLoguYaz(int row);

@@ -1,16 +1,22 @@
 #include "orders/TSiparisTakipListesi.h"
 #include "orders/SiparisTakip.h"
 
+#include "basket/TekrarSiparis.h"
 #include "catalogue/TCalismaSayfasi.h"
 #include "server/GridModel.h"
 #include "session/TProgramUser.h"
 
+#include <QAction>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +87,39 @@ TSiparisTakipListesi::TSiparisTakipListesi(const QString &onay, const char *ad, 
     m_detayFiltre = filtre;
     grdSiparisDetay->setModel(filtre);
     grdSiparisDetayModel->applyWidths(grdSiparisDetay);
+    // Lines are picked for a reorder with Ctrl/Shift like in any list.
+    grdSiparisDetay->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    btnTekrarSiparis = new QPushButton(QStringLiteral("&Tekrar Sipariş"), this);
+    btnTekrarSiparis->setObjectName(QStringLiteral("btnTekrarSiparis"));
+    btnTekrarSiparis->setToolTip(QStringLiteral("Seçili siparişin bütün satırlarını bugünkü fiyatlarla sepete ekler"));
+    btnSeciliTekrarSiparis = new QPushButton(QStringLiteral("Seçili &Satırları Tekrar Sipariş"), this);
+    btnSeciliTekrarSiparis->setObjectName(QStringLiteral("btnSeciliTekrarSiparis"));
+    btnSeciliTekrarSiparis->setToolTip(
+        QStringLiteral("Aşağıda seçtiğiniz satırları bugünkü fiyatlarla sepete ekler (Ctrl ya da Shift ile çoklu seçim)"));
+    connect(btnTekrarSiparis, &QPushButton::clicked, this, [this] { tekrarSiparis(false); });
+    connect(btnSeciliTekrarSiparis, &QPushButton::clicked, this, [this] { tekrarSiparis(true); });
+    // The same two from the lists' context menus.
+    auto *tumu = new QAction(QStringLiteral("Tekrar Sipariş"), grdSiparis);
+    connect(tumu, &QAction::triggered, this, [this] { tekrarSiparis(false); });
+    grdSiparis->addAction(tumu);
+    grdSiparis->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *secili = new QAction(QStringLiteral("Seçili Satırları Tekrar Sipariş"), grdSiparisDetay);
+    connect(secili, &QAction::triggered, this, [this] { tekrarSiparis(true); });
+    auto *detayTumu = new QAction(QStringLiteral("Siparişin Tümünü Tekrar Sipariş"), grdSiparisDetay);
+    connect(detayTumu, &QAction::triggered, this, [this] { tekrarSiparis(false); });
+    grdSiparisDetay->addActions({secili, detayTumu});
+    grdSiparisDetay->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto *ust = new QWidget(this);
+    auto *ul = new QVBoxLayout(ust);
+    ul->setContentsMargins(0, 0, 0, 0);
+    auto *dugmeler = new QHBoxLayout;
+    dugmeler->setContentsMargins(0, 2, 0, 2);
+    dugmeler->addWidget(btnTekrarSiparis);
+    dugmeler->addStretch();
+    ul->addLayout(dugmeler);
+    ul->addWidget(grdSiparis, 1);
 
     auto *alt = new QWidget(this);
     auto *al = new QVBoxLayout(alt);
@@ -90,11 +129,15 @@ TSiparisTakipListesi::TSiparisTakipListesi(const QString &onay, const char *ad, 
     QFont f = lblStokBilgileri->font();
     f.setBold(true);
     lblStokBilgileri->setFont(f);
-    al->addWidget(lblStokBilgileri);
+    auto *baslikSatiri = new QHBoxLayout;
+    baslikSatiri->addWidget(lblStokBilgileri);
+    baslikSatiri->addStretch();
+    baslikSatiri->addWidget(btnSeciliTekrarSiparis);
+    al->addLayout(baslikSatiri);
     al->addWidget(grdSiparisDetay, 1);
 
     auto *bolen = new QSplitter(Qt::Vertical, this);
-    bolen->addWidget(grdSiparis);
+    bolen->addWidget(ust);
     bolen->addWidget(alt);
     bolen->setStretchFactor(0, 3);
     bolen->setStretchFactor(1, 2);
@@ -136,6 +179,45 @@ void TSiparisTakipListesi::detayGoster()
     const int alan = rs.fieldIndex(QStringLiteral("siparis_no"));
     static_cast<TSiparisSatirFiltresi *>(m_detayFiltre)
         ->siparisSec(i.isValid() && alan >= 0 && i.row() < rs.recordCount() ? rs.cell(i.row(), alan) : QVariant());
+}
+
+qint64 TSiparisTakipListesi::seciliSiparisNo() const
+{
+    const TRecordSet &rs = grdSiparisModel->recordSet();
+    const QModelIndex i = grdSiparis->currentIndex();
+    const int alan = rs.fieldIndex(QStringLiteral("siparis_no"));
+    if (!i.isValid() || alan < 0 || i.row() >= rs.recordCount())
+        return 0;
+    return rs.cell(i.row(), alan).toLongLong();
+}
+
+void TSiparisTakipListesi::tekrarSiparis(bool yalnizSecili)
+{
+    if (!m_conn || !m_user)
+        return;
+    const qint64 no = seciliSiparisNo();
+    const TRecordSet &rs = grdSiparisDetayModel->recordSet();
+    const int noAlani = rs.fieldIndex(QStringLiteral("siparis_no"));
+    const int stokAlani = rs.fieldIndex(QStringLiteral("stok_kodu"));
+    const int miktarAlani = rs.fieldIndex(QStringLiteral("miktar"));
+    const int fiyatAlani = rs.fieldIndex(QStringLiteral("net_fiat"));
+    QVector<int> satirlar;
+    if (yalnizSecili) {
+        for (const QModelIndex &i : grdSiparisDetay->selectionModel()->selectedRows())
+            satirlar << m_detayFiltre->mapToSource(i).row();
+        std::sort(satirlar.begin(), satirlar.end());
+    } else if (no != 0 && noAlani >= 0) {
+        for (int r = 0; r < rs.recordCount(); ++r)
+            if (rs.cell(r, noAlani).toLongLong() == no)
+                satirlar << r;
+    }
+    QVector<TekrarSiparis::TKaynakSatir> kaynak;
+    if (stokAlani >= 0 && miktarAlani >= 0)
+        for (int r : satirlar)
+            kaynak.append({rs.cell(r, stokAlani).toString(), rs.cell(r, miktarAlani).toDouble(),
+                           fiyatAlani >= 0 ? rs.cell(r, fiyatAlani).toDouble() : 0.0});
+    if (TekrarSiparis::tekrarSiparis(*m_conn, *m_user, kaynak, QStringLiteral("Sipariş %1").arg(no), window()))
+        Q_EMIT sepetDegisti();
 }
 
 void TSiparisTakipListesi::showEvent(QShowEvent *e)

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
 class TConnection;
@@ -25,6 +26,15 @@ public:
     QLabel *lblStokBilgileri = nullptr;
     QTableView *grdSiparisDetay = nullptr;
     TGridModel *grdSiparisDetayModel = nullptr;
+    QPushButton *btnTekrarSiparis = nullptr;       // the whole focused order
+    QPushButton *btnSeciliTekrarSiparis = nullptr; // the selected lines of it
+
+    // Reorder through the basket's insert road: every line of the focused order, or only the
+    // lines selected in the lines grid.
+    void tekrarSiparis(bool yalnizSecili);
+
+Q_SIGNALS:
+    void sepetDegisti();
 
 public Q_SLOTS:
     void yenile();
@@ -34,6 +44,7 @@ protected:
 
 private:
     void detayGoster();
+    qint64 seciliSiparisNo() const;
 
     QString m_onay;
     QSortFilterProxyModel *m_detayFiltre = nullptr;

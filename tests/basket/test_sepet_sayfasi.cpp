@@ -12,6 +12,8 @@
 #include "server/Tutar.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
@@ -553,8 +555,13 @@ TEST_F(SepetSayfasi, PageWithRowsLooksRight)
     EXPECT_TRUE(sayfa.btnHemenGonder->isVisible());
     EXPECT_TRUE(sayfa.btnSepetSil->isVisible());
     const QString yol = qEnvironmentVariable("VELUNOR_EKRAN_DIZINI");
-    if (!yol.isEmpty())
-        sayfa.grab().save(yol + "/sepet_sayfasi.png");
+    if (!yol.isEmpty()) {
+        // About the room the main window leaves the page on this screen.
+        const QSize boy = QGuiApplication::primaryScreen()->size();
+        sayfa.resize(boy.width(), boy.height() - 140);
+        QApplication::processEvents();
+        sayfa.grab().save(QString("%1/sepet_sayfasi_%2x%3.png").arg(yol).arg(boy.width()).arg(boy.height()));
+    }
 }
 
 } // namespace

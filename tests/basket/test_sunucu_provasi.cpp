@@ -1,4 +1,4 @@
-// The dealer road (login, search, basket, watch list, order send) as the server would receive it:
+// The dealer road (login, search, basket, watch list, order send, reorder) as the server would receive it:
 // every statement the client sends is recorded with its bound values and run again through the
 // ODBC road (SQLite ODBC driver) on a copy of the company whose tables are declared NOT NULL as
 // on the server; procedure calls are checked against strict tables of their parameters.
@@ -16,6 +16,7 @@
 #include "basket/SepeteEkle.h"
 #include "basket/TSepetSayfasi.h"
 #include "basket/TakipListesi.h"
+#include "basket/TekrarSiparis.h"
 #include "basket/TfrmSiparisBilgi.h"
 #include "catalogue/TAramaKurallari.h"
 #include "common/KayitliEtkilesim.h"
@@ -172,8 +173,15 @@ TEST_F(SunucuProvasi, DealerRoadRunsOnStrictTables)
     sayfa.actHemenSiparis();
     ASSERT_EQ(o.sayi(siparisSay, {{"c", o.kullanici.CariKodu}}), siparis + 1);
 
+    // Reorder: today's cards and prices of the lines and the basket, then the insert road.
+    const TekrarSiparis::TSonuc tekrar = TekrarSiparis::uygula(
+        o.db(), o.kullanici, TekrarSiparis::planla(o.db(), o.kullanici, {{stok[0], 3, 1.0}, {stok[2], 1, 1.0}}));
+    EXPECT_EQ(tekrar.toplam(), 2);
+    tekilStok.insert(stok[2].toUpper());
+
     for (const char *p : {"ap_LoginKontrol", "ap_Liste", "INSERT INTO TB_ARAMA", "insert into tb_sepet", "update tb_sepet",
-                          "INSERT INTO tb_stoktakiplistesi", "ap_Sepet", "ap_SiparisKaydet"})
+                          "INSERT INTO tb_stoktakiplistesi", "ap_Sepet", "ap_SiparisKaydet", "FROM VW_SATIS WHERE CARI_KOD",
+                          "SELECT stok_kodu,miktar,kayit_id FROM tb_sepet"})
         EXPECT_TRUE(gonderildi(QString::fromLatin1(p))) << p;
     nullYok();
     sunucudaCalistir();

@@ -132,16 +132,19 @@ TEST_F(CariOrnek, OverdueAmountAndBucketsSettleTheBalanceFirstInFirstOut)
     hareket("C1", "2025-03-01 00:00:00", "2025-03-01 00:00:00", 700, 0);
     hareket("C2", "2025-03-01 00:00:00", "2025-05-01 00:00:00", 50, 0);
 
+    // GUN: the age of the oldest overdue part (D2's 37 days), 0 when nothing is overdue.
     const struct
     {
         int gun;
         double s1;
-    } durumlar[] = {{5, 1500}, {9, 1500}, {10, 800}, {37, 800}, {38, 0}, {0, 1500}};
+        qint64 enEski;
+    } durumlar[] = {{5, 1500, 37}, {9, 1500, 37}, {10, 800, 37}, {37, 800, 37}, {38, 0, 0}, {0, 1500, 37}};
     for (const auto &d : durumlar) {
         SCOPED_TRACE(d.gun);
-        EXPECT_DOUBLE_EQ(openQuery(*db, "EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE", {{"CARIKOD", "C1"}, {"VADE", d.gun}})
-                             .asFloat("S1"),
-                         d.s1);
+        const TRecordSet r =
+            openQuery(*db, "EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE", {{"CARIKOD", "C1"}, {"VADE", d.gun}});
+        EXPECT_DOUBLE_EQ(r.asFloat("S1"), d.s1);
+        EXPECT_EQ(r.asInteger("GUN"), d.enEski);
     }
 
     TRecordSet hepsi = openQuery(*db, "EXEC ap_BolgeYaslandirmaListesi :PLASIYERKODU", {{"PLASIYERKODU", QVariant()}});

@@ -1,5 +1,8 @@
 // The orders page's two order lists and the order lock's server calls, on a demo company copy.
 #include "DemoSirket.h"
+#include "ModalPencere.h"
+#include "basket/TfrmTekrarSiparis.h"
+#include "common/KayitliEtkilesim.h"
 #include "companydb/CompanyDb.h"
 #include "orders/SiparisTakip.h"
 #include "orders/TSiparisSayfasi.h"
@@ -8,6 +11,10 @@
 #include "server/Query.h"
 #include "session/TProgramUser.h"
 
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QScreen>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -95,6 +102,56 @@ TEST_F(SiparisTakibi, EachTabListsItsOrdersWhenShownWithTheLinesOfTheFocusedOrde
     sayfa.altSayfaGoster(TSiparisSayfasi::Onaylanmis);
     EXPECT_EQ(onayli->grdSiparisModel->rowCount(),
               sayi("SELECT COUNT(*) FROM tb_siparis WHERE cari_kodu = :p AND onaylanmis = 'E'", kullanici.CariKodu));
+}
+
+TEST_F(SiparisTakibi, ReorderPutsTheFocusedOrderOrItsSelectedLinesIntoTheBasket)
+{
+    TKayitliEtkilesim e;
+    executeSql(*db, "DELETE FROM tb_sepet WHERE cari_kodu = :p", {{"p", kullanici.CariKodu}});
+    TSiparisSayfasi sayfa;
+    sayfa.resize(1000, 700);
+    sayfa.kur(*db, kullanici);
+    sayfa.show();
+    TSiparisTakipListesi *liste = sayfa.tab_onaylanmissiparistakibi;
+    sayfa.pgc->setCurrentWidget(liste);
+    ASSERT_GT(liste->grdSiparisModel->rowCount(), 0);
+    const TRecordSet &rs = liste->grdSiparisModel->recordSet();
+    const QVariant no = rs.cell(0, rs.fieldIndex("siparis_no"));
+    // The order's items plainly orderable today, so nothing needs a review.
+    executeSql(*db, "UPDATE TB_STOKSABIT SET STOK_DURUM = '1VAR', BR1_PAYDA = 1, SATIS_FIAT1 = 50, KAMPANYA = 0 "
+                    "WHERE STOK_KODU IN (SELECT stok_kodu FROM tb_siparisdetay WHERE siparis_no = :p)", {{"p", no}});
+    const QString sepetMiktari = "SELECT IFNULL(SUM(miktar), 0) FROM tb_sepet WHERE cari_kodu = :p";
+    const QString siparisMiktari = "SELECT SUM(miktar) FROM tb_siparisdetay WHERE siparis_no = :p";
+
+    liste->btnTekrarSiparis->click();
+    EXPECT_EQ(sayi(sepetMiktari, kullanici.CariKodu), sayi(siparisMiktari, no));
+    ASSERT_EQ(e.mesajlar().size(), 1);
+    EXPECT_TRUE(e.mesajlar().at(0).endsWith("ürün sepete eklendi.")) << e.mesajlar().at(0).toStdString();
+
+    // The first line alone: its item is in the basket now, so the review asks; adding is the default.
+    QTableView *satirlar = liste->grdSiparisDetay;
+    satirlar->selectionModel()->select(satirlar->model()->index(0, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QString stok = satirlar->model()->index(0, 0).data().toString();
+    const qint64 once = sayi("SELECT miktar FROM tb_sepet WHERE stok_kodu = :p", stok);
+    const bool soruldu = pencereyle<TfrmTekrarSiparis>(
+        [](TfrmTekrarSiparis &f) {
+            EXPECT_EQ(f.grdSatirlarModel->rowCount(), 1);
+            EXPECT_TRUE(f.plan().at(0).sepetteVar);
+            f.btnSepeteEkle->click();
+        },
+        [&] { liste->btnSeciliTekrarSiparis->click(); });
+    EXPECT_TRUE(soruldu);
+    EXPECT_EQ(sayi("SELECT miktar FROM tb_sepet WHERE stok_kodu = :p", stok), 2 * once);
+
+    const QString ekran = qEnvironmentVariable("VELUNOR_EKRAN_DIZINI");
+    if (!ekran.isEmpty()) {
+        // About the room the main window leaves the page under its tool bar.
+        const QSize boy = QGuiApplication::primaryScreen()->size();
+        sayfa.resize(boy.width(), boy.height() - 140);
+        QCoreApplication::processEvents();
+        sayfa.grab().save(QStringLiteral("%1/siparisler_%2x%3.png").arg(ekran).arg(boy.width()).arg(boy.height()));
+    }
 }
 
 TEST_F(SiparisTakibi, ACustomerWithoutOrdersSeesEmptyLists)
