@@ -179,7 +179,7 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
         TGridColumn anahtar = kolon("ANAHTAR", "", 10);
         anahtar.visible = false;
         lstBulunamayan->model->setColumns(
-            {metin, kolon("DIGER", "Diğer Kriterler", 200), toplamli(kolon("ADET", "Arama Sayısı", 90, Tam), "###,##0"),
+            {metin, kolon("DIGER", "Diğer Kriterler", 300), toplamli(kolon("ADET", "Arama Sayısı", 90, Tam), "###,##0"),
              kolon("MUSTERI", "Farklı Müşteri", 90, Tam), kolon("STOKTA_YOK", "Stokta Yok", 80, Tam),
              kolon("DUZELTME", "Düzeltilen", 140), kolon("ILK", "İlk Arama", 120, zaman),
              kolon("SON", "Son Arama", 120, zaman), anahtar});
@@ -267,7 +267,7 @@ QDialog *TSatisDestekSayfasi::arayanlarPenceresi(int satir)
     kod.footer = TFooterKind::Count;
     kod.footerFormat = QStringLiteral("0");
     const QString zaman = QStringLiteral("dd.mm.yyyy hh:nn");
-    model->setColumns({kod, kolon("CARI_ISIM", "Cari İsim", 240), kolon("ADET", "Arama Sayısı", 90, Tam),
+    model->setColumns({kod, kolon("CARI_ISIM", "Cari İsim", 300), kolon("ADET", "Arama Sayısı", 90, Tam),
                        kolon("ILK", "İlk Arama", 120, zaman), kolon("SON", "Son Arama", 120, zaman)});
     model->applyWidths(grd);
     model->setRecordSet(BulunamayanAramalar::arayanlar(m_bulunamayanKayit, hucre("ANAHTAR").toString()));
@@ -283,6 +283,6 @@ QDialog *TSatisDestekSayfasi::arayanlarPenceresi(int satir)
     connect(kapat, &QPushButton::clicked, d, &QDialog::accept);
     alt->addWidget(kapat);
     govde->addLayout(alt);
-    d->resize(720, 420);
+    d->resize(780, 420);
     return d;
 }
