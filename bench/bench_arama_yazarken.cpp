@@ -6,9 +6,9 @@
 //
 //   bench_arama_yazarken                 (VELUNOR_BENCH_BOYUT=200000 for the smaller company)
 //
-// Counters: p50/p95 in ms from the keystroke's search to the painted page, and the longest the
-// window's thread was busy for one keystroke (request + taking the answer + paint): typing waits
-// at most that long.
+// Counters: p50/p95 in ms from the keystroke's search to the painted page (wall time), and the
+// processor time the window's thread spent on one keystroke (request, taking the answer, paint):
+// typing waits at most that long; the search itself runs on the worker.
 #include "BenchMain.h"
 #include "BenchSirket.h"
 #include "catalogue/TAramaGrid.h"
@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -85,8 +86,17 @@ double yuzdelik(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
 }
 
+// Processor time of the window's thread in ms: the work a keystroke cost it, waits excluded (the
+// machine may be shared, so wall time alone would count other programs' turns as ours).
+double pencereCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 std::map<QString, std::vector<double>> kelimeSureleri;
-std::vector<double> hepsi, mesgul;
+std::vector<double> hepsi, mesgul, islemci;
 
 void BM_HarfHarfYazarken(benchmark::State &state)
 {
@@ -101,8 +111,7 @@ void BM_HarfHarfYazarken(benchmark::State &state)
                 s.edtHizliArama->setText(kelime.left(n));
                 QEventLoop dongu;
                 bool geldi = false;
-                double isteme = 0, alma = 0;
-                QElapsedTimer alimSaati;
+                const double cpu0 = pencereCpu();
                 // Connected after the page: runs once the page has taken the answer.
                 auto baglanti = QObject::connect(&y, &TYazarkenArama::bulundu, &dongu, [&] {
                     geldi = true;
@@ -111,43 +120,85 @@ void BM_HarfHarfYazarken(benchmark::State &state)
                 QElapsedTimer t;
                 t.start();
                 s.yazarkenBul();
-                isteme = double(t.nsecsElapsed()) / 1e6;
                 QTimer::singleShot(10000, &dongu, &QEventLoop::quit);
                 while (!geldi && t.elapsed() < 10000)
                     dongu.exec();
                 if (!geldi)
                     std::fprintf(stderr, "yanıt gelmedi: %s\n", qPrintable(kelime.left(n)));
                 QObject::disconnect(baglanti);
-                alimSaati.start();
                 QCoreApplication::sendPostedEvents();
                 s.grdArama->viewport()->grab();
-                alma = double(alimSaati.nsecsElapsed()) / 1e6;
                 const double ms = double(t.nsecsElapsed()) / 1e6;
                 iter += ms;
                 hepsi.push_back(ms);
                 kelimeSureleri[kelime].push_back(ms);
-                mesgul.push_back(isteme + alma);
+                const double pencere = pencereCpu() - cpu0;
+                mesgul.push_back(pencere);
+                // Both threads' own work: what the keystroke costs on a machine nobody else uses.
+                islemci.push_back(pencere + y.sonIsCpu());
             }
         }
         state.SetIterationTime(iter / 1000.0);
     }
     state.counters["p50_ms"] = yuzdelik(hepsi, 0.5);
     state.counters["p95_ms"] = yuzdelik(hepsi, 0.95);
-    state.counters["ui_max_ms"] = mesgul.empty() ? 0 : *std::max_element(mesgul.begin(), mesgul.end());
+    state.counters["cpu_p95_ms"] = yuzdelik(islemci, 0.95);
+    state.counters["ui_cpu_max_ms"] = mesgul.empty() ? 0 : *std::max_element(mesgul.begin(), mesgul.end());
+}
+
+// Before: the same keystrokes each searched the old way, Enter on the window's thread (the whole
+// search, the log row and the paint block typing).
+std::vector<double> enterHepsi, enterPencere;
+
+void BM_HarfHarfEnter(benchmark::State &state)
+{
+    Ortam &o = ortam();
+    TAramaSayfasi &s = *o.sayfa;
+    for (auto _ : state) {
+        double iter = 0;
+        for (const QString &kelime : o.kelimeler) {
+            s.temizle();
+            for (int n = 2; n <= kelime.size(); ++n) {
+                s.edtHizliArama->setText(kelime.left(n));
+                const double cpu0 = pencereCpu();
+                QElapsedTimer t;
+                t.start();
+                s.bul();
+                QCoreApplication::sendPostedEvents();
+                s.grdArama->viewport()->grab();
+                const double ms = double(t.nsecsElapsed()) / 1e6;
+                iter += ms;
+                enterHepsi.push_back(ms);
+                enterPencere.push_back(pencereCpu() - cpu0);
+            }
+        }
+        state.SetIterationTime(iter / 1000.0);
+    }
+    state.counters["p50_ms"] = yuzdelik(enterHepsi, 0.5);
+    state.counters["p95_ms"] = yuzdelik(enterHepsi, 0.95);
+    state.counters["ui_cpu_p95_ms"] = yuzdelik(enterPencere, 0.95);
 }
 
 BENCHMARK(BM_HarfHarfYazarken)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HarfHarfEnter)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void ozet()
 {
+    if (!enterHepsi.empty())
+        std::printf("\nönce, her tuşta Enter (pencere iş parçacığında): p50 %.2f ms, p95 %.2f ms; pencerenin işlemci "
+                    "süresi p50 %.2f ms, p95 %.2f ms\n",
+                    yuzdelik(enterHepsi, 0.5), yuzdelik(enterHepsi, 0.95), yuzdelik(enterPencere, 0.5),
+                    yuzdelik(enterPencere, 0.95));
     if (hepsi.empty())
         return;
     std::printf("\n%d kalem, harf harf: tuş -> ilk sayfa boyandı      p50 ms    p95 ms\n", boyut());
     for (auto &[k, v] : kelimeSureleri)
         std::printf("  %-30s %9.2f %9.2f\n", qPrintable(k), yuzdelik(v, 0.5), yuzdelik(v, 0.95));
     std::printf("  %-30s %9.2f %9.2f\n", "hepsi", yuzdelik(hepsi, 0.5), yuzdelik(hepsi, 0.95));
-    std::printf("pencere iş parçacığı, tuş başına meşgul: p95 %.2f ms, en çok %.2f ms\n", yuzdelik(mesgul, 0.95),
-                *std::max_element(mesgul.begin(), mesgul.end()));
+    std::printf("iki iş parçacığının işlemci süresi toplamı (arama + pencere): p50 %.2f ms, p95 %.2f ms\n",
+                yuzdelik(islemci, 0.5), yuzdelik(islemci, 0.95));
+    std::printf("pencere iş parçacığının tuş başına işlemci süresi: p50 %.2f ms, p95 %.2f ms, en çok %.2f ms\n", yuzdelik(mesgul, 0.5),
+                yuzdelik(mesgul, 0.95), *std::max_element(mesgul.begin(), mesgul.end()));
 }
 
 } // namespace

@@ -7,13 +7,26 @@
 #include <QThread>
 
 #include <atomic>
+#include <ctime>
 #include <exception>
+
+namespace {
+
+qint64 isParcacigiCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+} // namespace
 
 struct TYazarkenArama::TDurum
 {
     std::atomic<quint64> son{0};
     std::atomic<int> calisan{0};
     std::atomic<int> bekleyen{0}; // jobs queued or running
+    std::atomic<qint64> sonIsCpuNs{0};
     // Touched by the worker thread only.
     std::unique_ptr<TConnection> baglanti;
 };
@@ -58,6 +71,7 @@ quint64 TYazarkenArama::iste(Is is)
         if (d->son.load() != no)
             return; // a newer keystroke came while this one waited
         ++d->calisan;
+        const qint64 cpu0 = isParcacigiCpuNs();
         TRecordSet sonuc;
         QString hataMetni;
         try {
@@ -74,6 +88,7 @@ quint64 TYazarkenArama::iste(Is is)
             hataMetni = QStringLiteral("Bilinmeyen hata");
             d->baglanti.reset();
         }
+        d->sonIsCpuNs = isParcacigiCpuNs() - cpu0;
         if (d->son.load() != no)
             return;
         QMetaObject::invokeMethod(
@@ -108,3 +123,5 @@ bool TYazarkenArama::bekle(int ms)
 quint64 TYazarkenArama::son() const { return m_durum->son.load(); }
 
 int TYazarkenArama::calisan() const { return m_durum->calisan.load(); }
+
+double TYazarkenArama::sonIsCpu() const { return double(m_durum->sonIsCpuNs.load()) / 1e6; }

@@ -37,6 +37,8 @@ public:
     quint64 son() const;
     // Requests the worker actually ran (tests see that an overtaken one was skipped).
     int calisan() const;
+    // Processor time the worker spent on the last request it ran, in ms (benchmarks).
+    double sonIsCpu() const;
     // Waits until the worker is idle (tests, benchmarks). Not the pool's waitForDone: that ends
     // the pool's thread, and the connection belongs to it.
     bool bekle(int ms = -1);
