@@ -1159,11 +1159,18 @@ bool TAramaSayfasi::eventFilter(QObject *o, QEvent *e)
         edtHizliArama->selectAll();
         return true;
     }
-    // From the box down into the results that came while typing.
-    if (o == edtHizliArama && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(e)->key() == Qt::Key_Down && sonucVar()) {
-        grdArama->setFocus(Qt::TabFocusReason);
-        return true;
+    // From the box down into the results that came while typing. A typed search still on its way
+    // is settled first, as Enter would (and goes to the grid when it found rows), so the list does
+    // not change under the user.
+    if (o == edtHizliArama && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Down) {
+        if (m_tmrYazarken->isActive() || m_yazarkenNo != 0) {
+            bul();
+            return true;
+        }
+        if (sonucVar()) {
+            grdArama->setFocus(Qt::TabFocusReason);
+            return true;
+        }
     }
     // The information text is for reading only: it cannot be copied out.
     if (o == memBilgi) {

@@ -219,6 +219,15 @@ TEST_F(AramaSayfasi, EnterAramasiYazarkenGelecekSonucuGecersizKilar)
     QTest::qWait(50);
     EXPECT_EQ(m_sayfa.grdAramaModel->rowCount(), satir);
     EXPECT_EQ(m_sayfa.satirAlani(0, QStringLiteral("stok_kodu")), m_kod);
+
+    // Down arrow while a typed search waits for its pause: searched at once, as Enter does.
+    m_sayfa.yazarkenGecikme = 60000;
+    m_sayfa.edtHizliArama->clear();
+    const qint64 once = logSayisi();
+    QTest::keyClicks(m_sayfa.edtHizliArama, QStringLiteral("QQZZXXQQ"));
+    QTest::keyClick(m_sayfa.edtHizliArama, Qt::Key_Down);
+    EXPECT_EQ(m_sayfa.grdAramaModel->rowCount(), 0);
+    EXPECT_EQ(logSayisi(), once + 1);
 }
 
 TEST_F(AramaSayfasi, YazarkenAramadaGecilenIstekCalismazCevabiAtilir)
