@@ -263,7 +263,7 @@ bool TAnalizListesi::getir()
         static_cast<TDetayFiltresi *>(m_detayFiltre)->bosalt();
     }
     model->setRecordSet({});
-    model->setRecordSet(ac(sql, p));
+    model->setRecordSet(donustur ? donustur(ac(sql, p)) : ac(sql, p));
     if (detayModel && model->rowCount() > 0)
         detayModel->setRecordSet(ac(m_detaySql, p));
     altBilgiYaz();
@@ -315,7 +315,7 @@ void TAnalizListesi::exceleAktar()
         TExcelAktarim::aktar(*model, this, &d);
         return;
     }
-    TExcelAktarim::aktar(*model, this);
+    TExcelAktarim::aktar(*model, this, nullptr, exportAdi);
 }
 
 void TAnalizListesi::satirIstegi(int satir, int kolon)
@@ -332,6 +332,10 @@ void TAnalizListesi::satirIstegi(int satir, int kolon)
             throw;
         }
         getir();
+        return;
+    }
+    if (satirGoster) {
+        satirGoster(satir);
         return;
     }
     if (!m_urunListesi)
@@ -351,7 +355,7 @@ void TAnalizListesi::satirIstegi(int satir, int kolon)
 
 bool TAnalizListesi::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == grd && e->type() == QEvent::KeyPress && m_urunListesi) {
+    if (o == grd && e->type() == QEvent::KeyPress && (m_urunListesi || satirGoster)) {
         const int tus = static_cast<QKeyEvent *>(e)->key();
         if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
             satirIstegi(odakSatiri(), 1);

@@ -55,6 +55,9 @@ public:
     std::function<TParametreler()> parametreler;
     std::function<bool()> kontrol;
     bool beklemePenceresi = false;
+    // The rows as the grid shows them, made from those the statement returned (a list that
+    // groups in the client); empty: shown as returned.
+    std::function<TRecordSet(const TRecordSet &)> donustur;
     // Values shown as texts (SEVKTIPI "N" -> "NORMAL SEVK"), by field.
     QHash<QString, QHash<QString, QString>> degerMetinleri;
 
@@ -65,6 +68,8 @@ public:
     // "Excel'e Aktar" in the grids' menu: the whole list (with the detail level expanded), or
     // with `seviye` the level that has the focus, one column per field.
     void exportKur(bool seviye = false);
+    // The name the save dialog suggests (its suffix chooses the file type); empty: none.
+    QString exportAdi;
     void setExportGorunur(bool gorunur);
 
     // Product lists: a double click on "Resim" of a product with a picture opens the picture
@@ -74,6 +79,8 @@ public:
     std::function<void(const QString &stokKodu, const QString &stokAdi)> resimAc;
     // Another double-click action on a row (row of the record set); the list is read again after it.
     std::function<void(int satir)> satirAc;
+    // A double-click action that only shows something; the list stays as it is.
+    std::function<void(int satir)> satirGoster;
 
     void setConnection(TConnection *conn) { m_conn = conn; }
     TConnection *connection() const { return m_conn; }

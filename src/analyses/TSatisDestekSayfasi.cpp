@@ -4,12 +4,18 @@
 #include "analyses/TSiparisOnaySayfasi.h"
 #include "orders/TSiparisBakiyeIslemSayfasi.h"
 #include "catalogue/TIslemlerSayfasi.h"
+#include "catalogue/BulunamayanAramalar.h"
+#include "common/Yardimci.h"
 #include "finance/TOdemeSayfalari.h"
 #include "server/Query.h"
 #include "server/Saat.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -20,6 +26,7 @@ const QString TSatisDestekSayfasi::SevkEdilemeyen = QStringLiteral("Sevk Edileme
 const QString TSatisDestekSayfasi::TumPlasiyerPrim = QStringLiteral("Tüm Plasiyer Prim Hesabı");
 const QString TSatisDestekSayfasi::KritikStok = QStringLiteral("Kritik Stok Raporu");
 const QString TSatisDestekSayfasi::MarkaSatis = QStringLiteral("Marka Satiş Analizi");
+const QString TSatisDestekSayfasi::Bulunamayan = QStringLiteral("Bulunamayan Aramalar");
 
 namespace {
 
@@ -154,6 +161,54 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
     lstMarka->exportKur();
     t->addTab(lstMarka, MarkaSatis);
 
+    lstBulunamayan = new TAnalizListesi("lstBulunamayan", t);
+    {
+        const QDate bugun = Saat::bugun();
+        dtBulunamayanBas = lstBulunamayan->tarihKutusu("dtBulunamayanBas", QStringLiteral("Başlangıç"), bugun.addDays(-29));
+        dtBulunamayanBit = lstBulunamayan->tarihKutusu("dtBulunamayanBit", QStringLiteral("Bitiş"), bugun);
+    }
+    lstBulunamayan->calistirmaDugmesi();
+    {
+        const QString zaman = QStringLiteral("dd.mm.yyyy hh:nn");
+        TGridColumn metin = kolon("METIN", "Aranan Metin", 220);
+        metin.footer = TFooterKind::Count;
+        metin.footerFormat = QStringLiteral("0");
+        TGridColumn anahtar = kolon("ANAHTAR", "", 10);
+        anahtar.visible = false;
+        lstBulunamayan->model->setColumns(
+            {metin, kolon("DIGER", "Diğer Kriterler", 300), toplamli(kolon("ADET", "Arama Sayısı", 90, Tam), "###,##0"),
+             kolon("MUSTERI", "Farklı Müşteri", 90, Tam), kolon("STOKTA_YOK", "Stokta Yok", 80, Tam),
+             kolon("DUZELTME", "Düzeltilen", 140), kolon("ILK", "İlk Arama", 120, zaman),
+             kolon("SON", "Son Arama", 120, zaman), anahtar});
+        lstBulunamayan->model->applyWidths(lstBulunamayan->grd);
+    }
+    lstBulunamayan->altBilgiMetinleri = {{QStringLiteral("METIN"), QStringLiteral("Aranan")},
+                                         {QStringLiteral("ADET"), QStringLiteral("Toplam Arama")}};
+    lstBulunamayan->kontrol = [this] {
+        if (dtBulunamayanBas->date() <= dtBulunamayanBit->date())
+            return true;
+        MesajGoster(QStringLiteral("Başlangıç tarihi bitiş tarihinden sonra olamaz."), 1);
+        dtBulunamayanBas->setFocus();
+        return false;
+    };
+    lstBulunamayan->sql = BulunamayanAramalar::Sql;
+    lstBulunamayan->parametreler = [this] {
+        return BulunamayanAramalar::parametreler(dtBulunamayanBas->date(), dtBulunamayanBit->date());
+    };
+    lstBulunamayan->donustur = [this](const TRecordSet &kayitlar) {
+        m_bulunamayanKayit = kayitlar;
+        return BulunamayanAramalar::grupla(kayitlar);
+    };
+    lstBulunamayan->satirGoster = [this](int satir) {
+        if (QDialog *d = arayanlarPenceresi(satir)) {
+            d->exec();
+            delete d;
+        }
+    };
+    lstBulunamayan->exportAdi = QStringLiteral("BulunamayanAramalar.xlsx");
+    lstBulunamayan->exportKur();
+    t->addTab(lstBulunamayan, Bulunamayan);
+
     tabBABS = new TBabsSayfasi(true, t);
     t->addTab(tabBABS, QStringLiteral("BA - BS"));
     // "İşlemler": the order windows above the catalogue's maintenance windows.
@@ -170,7 +225,7 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
 
 void TSatisDestekSayfasi::kur(TConnection &conn)
 {
-    for (TAnalizListesi *l : {lstSevkeHazir, lstSevkEdilemeyen, lstTumPrim, lstKritikStok, lstMarka})
+    for (TAnalizListesi *l : {lstSevkeHazir, lstSevkEdilemeyen, lstTumPrim, lstKritikStok, lstMarka, lstBulunamayan})
         l->setConnection(&conn);
 }
 
@@ -187,4 +242,44 @@ void TSatisDestekSayfasi::plasiyerleriDoldur(TConnection &conn)
             cmb->addItem(rs.cell(i, 1).toString(), rs.cell(i, 0));
         cmb->setCurrentIndex(-1);
     }
+}
+
+QDialog *TSatisDestekSayfasi::arayanlarPenceresi(int satir)
+{
+    const TRecordSet &gruplar = lstBulunamayan->model->recordSet();
+    if (satir < 0 || satir >= gruplar.recordCount())
+        return nullptr;
+    const auto hucre = [&](const char *alan) { return gruplar.cell(satir, gruplar.fieldIndex(QString::fromLatin1(alan))); };
+    auto *d = new QDialog(this);
+    d->setObjectName(QStringLiteral("frmArayanlar"));
+    QString baslik = hucre("METIN").toString();
+    const QString diger = hucre("DIGER").toString();
+    if (!diger.isEmpty())
+        baslik += (baslik.isEmpty() ? QString() : QStringLiteral(" - ")) + diger;
+    d->setWindowTitle(QStringLiteral("Arayanlar: ") + baslik);
+    auto *govde = new QVBoxLayout(d);
+    TGridModel *model = nullptr;
+    QTableView *grd = TCalismaSayfasi::liste(d, "grdArayanlar", &model);
+    TGridColumn kod = kolon("KULLID", "Cari Kodu", 110);
+    kod.footer = TFooterKind::Count;
+    kod.footerFormat = QStringLiteral("0");
+    const QString zaman = QStringLiteral("dd.mm.yyyy hh:nn");
+    model->setColumns({kod, kolon("CARI_ISIM", "Cari İsim", 300), kolon("ADET", "Arama Sayısı", 90, Tam),
+                       kolon("ILK", "İlk Arama", 120, zaman), kolon("SON", "Son Arama", 120, zaman)});
+    model->applyWidths(grd);
+    model->setRecordSet(BulunamayanAramalar::arayanlar(m_bulunamayanKayit, hucre("ANAHTAR").toString()));
+    govde->addWidget(grd, 1);
+    auto *alt = new QHBoxLayout;
+    auto *lbl = new QLabel(QStringLiteral("Arayan: %1").arg(model->footerText(0)), d);
+    lbl->setObjectName(QStringLiteral("lblArayanSayisi"));
+    alt->addWidget(lbl);
+    alt->addStretch();
+    auto *kapat = new QPushButton(QStringLiteral("Kapat"), d);
+    kapat->setObjectName(QStringLiteral("btnKapat"));
+    kapat->setDefault(true);
+    connect(kapat, &QPushButton::clicked, d, &QDialog::accept);
+    alt->addWidget(kapat);
+    govde->addLayout(alt);
+    d->resize(780, 420);
+    return d;
 }

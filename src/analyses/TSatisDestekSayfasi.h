@@ -1,9 +1,11 @@
 #pragma once
 #include "catalogue/TCalismaSayfasi.h"
+#include "server/RecordSet.h"
 
 #include <functional>
 
 class QComboBox;
+class QDialog;
 class QDateEdit;
 class TAnalizListesi;
 class TConnection;
@@ -29,6 +31,7 @@ public:
     static const QString TumPlasiyerPrim;  // "Tüm Plasiyer Prim Hesabı"
     static const QString KritikStok;       // "Kritik Stok Raporu"
     static const QString MarkaSatis;       // "Marka Satiş Analizi"
+    static const QString Bulunamayan;      // "Bulunamayan Aramalar"
 
     // The representatives of the customer cards into both representative lists (kept when none).
     void plasiyerleriDoldur(TConnection &conn);
@@ -48,6 +51,13 @@ public:
     TAnalizListesi *lstTumPrim = nullptr;
     TAnalizListesi *lstKritikStok = nullptr;
     TAnalizListesi *lstMarka = nullptr;
+    // Searches that found nothing (or nothing in stock), grouped; a double click or Enter shows
+    // who searched.
+    TAnalizListesi *lstBulunamayan = nullptr;
+    QDateEdit *dtBulunamayanBas = nullptr; // 29 days before today
+    QDateEdit *dtBulunamayanBit = nullptr; // today
+    // The window of who searched a group (a row of lstBulunamayan), not yet shown.
+    QDialog *arayanlarPenceresi(int satir);
     QComboBox *cmbPlsPrim = nullptr;       // representative of the company-wide commission
     QComboBox *cmbPlasiyer = nullptr;      // representative of the company-wide brand analysis
     QDateEdit *dtPrimBaslangic = nullptr;
@@ -56,4 +66,7 @@ public:
     QComboBox *cmbMarkaBit = nullptr;
     QTableView *grdPlsPrimView = nullptr;
     TGridModel *grdPlsPrimModel = nullptr;
+
+private:
+    TRecordSet m_bulunamayanKayit; // the log rows behind the groups shown
 };

@@ -1,4 +1,6 @@
 #include "catalogue/TAramaSayfasi.h"
+#include "catalogue/BulunamayanAramalar.h"
+#include "catalogue/YazarkenArama.h"
 #include "catalogue/TResimDelegate.h"
 #include "session/TBildirim.h"
 #include "session/TProgramUser.h"
@@ -8,6 +10,7 @@
 #include "catalogue/TStok.h"
 #include "catalogue/TTedarikciListesi.h"
 #include "common/ExcelAktarim.h"
+#include "companydb/AramaMotoru.h"
 #include "companydb/CompanyDb.h"
 #include "common/Yardimci.h"
 #include "server/Bicim.h"
@@ -39,6 +42,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QScrollArea>
 #include <QScreen>
@@ -176,7 +180,16 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     pnlKriter->setObjectName(QStringLiteral("pnlKriter"));
     pnlKriter->setFixedWidth(240);
     auto *kriter = new QVBoxLayout(pnlKriter);
-    kriter->addWidget(new QLabel(QStringLiteral("Hızlı Arama"), pnlKriter));
+    {
+        auto *satir = new QHBoxLayout;
+        satir->addWidget(new QLabel(QStringLiteral("Hızlı Arama"), pnlKriter));
+        satir->addStretch();
+        chkYazarkenAra = new QCheckBox(QStringLiteral("Yazarken ara"), pnlKriter);
+        chkYazarkenAra->setObjectName(QStringLiteral("chkYazarkenAra"));
+        chkYazarkenAra->setToolTip(QStringLiteral("Sonuçlar yazarken gelir; kapalıyken arama Enter ile yapılır."));
+        satir->addWidget(chkYazarkenAra);
+        kriter->addLayout(satir);
+    }
     edtHizliArama = new QLineEdit(pnlKriter);
     edtHizliArama->setObjectName(QStringLiteral("edtHizliArama"));
     edtHizliArama->setPlaceholderText(QStringLiteral("Stok kodu, ürün adı, OEM no"));
@@ -274,6 +287,42 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
             edtHizliArama->setText(b);
             edtHizliArama->setCursorPosition(p);
         }
+    });
+    // Results as you type: each keystroke restarts the pause; the search runs when it ends.
+    m_yazarken = new TYazarkenArama(this);
+    connect(m_yazarken, &TYazarkenArama::bulundu, this, &TAramaSayfasi::yazarkenSonucu);
+    connect(m_yazarken, &TYazarkenArama::hata, this, [this](quint64 no, const QString &metin) {
+        if (no != m_yazarkenNo)
+            return;
+        lblKayitSiniri->setText(QStringLiteral("Arama yapılamadı: ") + metin);
+        lblKayitSiniri->show();
+    });
+    m_tmrYazarken = new QTimer(this);
+    m_tmrYazarken->setSingleShot(true);
+    connect(m_tmrYazarken, &QTimer::timeout, this, &TAramaSayfasi::yazarkenBul);
+    m_tmrYazarkenKayit = new QTimer(this);
+    m_tmrYazarkenKayit->setSingleShot(true);
+    connect(m_tmrYazarkenKayit, &QTimer::timeout, this, &TAramaSayfasi::yazarkenBekleyenKaydet);
+    for (QLineEdit *e : {edtHizliArama, edtOrjinalKodu, edtGrupKodu})
+        connect(e, &QLineEdit::textEdited, this, [this] {
+            if (!yazarkenAra())
+                return;
+            // The previous typed search is not what the user settled on: not logged.
+            m_tmrYazarkenKayit->stop();
+            m_yazarkenSonuc = TRecordSet();
+            m_tmrYazarken->start(yazarkenGecikme);
+        });
+    chkYazarkenAra->setChecked(true);
+    connect(chkYazarkenAra, &QCheckBox::toggled, this, [this](bool acik) {
+        if (!acik) {
+            m_tmrYazarken->stop();
+            m_yazarken->iptal();
+        }
+    });
+    // The user's own choice goes to the settings file.
+    connect(chkYazarkenAra, &QCheckBox::clicked, this, [](bool acik) {
+        IniYaz(AyarDosyasiYolu(QStringLiteral("Ayarlar.ini")), QStringLiteral("Arama"), QStringLiteral("YazarkenAra"),
+               acik ? QStringLiteral("E") : QStringLiteral("H"));
     });
     connect(cmbAracMarka, &QComboBox::currentTextChanged, this, &TAramaSayfasi::modelleriYukle);
     connect(cmbAna, &QComboBox::currentTextChanged, this, [this](const QString &s) {
@@ -742,6 +791,21 @@ void TAramaSayfasi::kur(TConnection &conn, const TProgramUser &user, const QStri
     m_user = &user;
     m_sirket = sirket;
     grdAramaModel->baglanti = &conn;
+    // The typed searches run on a connection of their own, to the same company.
+    m_yazarken->setBaglayici([kind = conn.kind(), ayar = conn.settings()]() -> std::unique_ptr<TConnection> {
+        if (kind == TBaglantiTuru::Sqlite)
+            return CompanyDb::openExisting(ayar.databaseFile);
+        auto c = std::make_unique<TConnection>(ayar);
+        c->open();
+        return c;
+    });
+    const QString ini = AyarDosyasiYolu(QStringLiteral("Ayarlar.ini"));
+    setYazarkenAra(IniOku(ini, QStringLiteral("Arama"), QStringLiteral("YazarkenAra"), QStringLiteral("E")) !=
+                   QLatin1String("H"));
+    bool sayi = false;
+    const int ms = IniOku(ini, QStringLiteral("Arama"), QStringLiteral("YazarkenAraGecikme")).toInt(&sayi);
+    if (sayi && ms >= 0 && ms <= 5000)
+        yazarkenGecikme = ms;
 }
 
 const TRecordSet &TAramaSayfasi::sonuc() const { return grdAramaModel->recordSet(); }
@@ -801,6 +865,14 @@ void TAramaSayfasi::bul()
         }
     } geri{this};
     m_gecmis.imleciSifirla();
+    // This search is the newest: a typed one still waiting or running never paints over it.
+    m_tmrYazarken->stop();
+    m_yazarken->iptal();
+    m_yazarkenNo = 0;
+    // A typed result shown just now is followed by this one: only this one is logged.
+    m_tmrYazarkenKayit->stop();
+    m_yazarkenKriter = TAramaKriteri();
+    m_yazarkenSonuc = TRecordSet();
     sayfayiGoster();
     if (!m_conn || !m_user)
         return;
@@ -816,8 +888,7 @@ void TAramaSayfasi::bul()
     TQuery q(*m_conn);
     AramaKurallari::aramaHazirla(q, prosedur, k, m_sirket, *m_user);
     const TRecordSet r = q.open();
-    grdAramaModel->setRecordSet(r);
-    urunBilgisiGoster(r.isEmpty() ? -1 : 0);
+    sonucuGoster(r);
     // Message and focus only while the page is still on screen.
     if (isVisible()) {
         if (r.isEmpty()) {
@@ -829,6 +900,13 @@ void TAramaSayfasi::bul()
             grdArama->setFocus();
         }
     }
+    aramayiKaydet(k, r);
+}
+
+void TAramaSayfasi::sonucuGoster(const TRecordSet &r)
+{
+    grdAramaModel->setRecordSet(r);
+    urunBilgisiGoster(r.isEmpty() ? -1 : 0);
     if (!r.isEmpty())
         grdArama->setCurrentIndex(grdAramaModel->index(0, 0));
     // The search returns its first rows; the total is what it matched (the log keeps that).
@@ -837,11 +915,83 @@ void TAramaSayfasi::bul()
                                      r.recordCount() >= AramaKurallari::EnFazlaSatir)) {
         lblKayitSiniri->setText(AramaKurallari::kayitSiniriMetni(r.recordCount(), toplam));
         lblKayitSiniri->show();
+    } else {
+        lblKayitSiniri->hide();
     }
-    AramaKurallari::aramaKaydet(*m_conn, *m_user, AramaKurallari::kisitMetni(k), int(toplam),
-                                aktifDakika ? aktifDakika() : 0);
+}
+
+void TAramaSayfasi::aramayiKaydet(const TAramaKriteri &k, const TRecordSet &r)
+{
+    const qint64 toplam = AramaKurallari::toplamKayit(r);
+    // Purchasing reads the searches that found nothing or only items out of stock from the log.
+    AramaKurallari::aramaKaydet(*m_conn, *m_user,
+                                AramaKurallari::kisitMetni(k) +
+                                    BulunamayanAramalar::sonucEtiketleri(QString(),
+                                                                         BulunamayanAramalar::stoktaYok(r, toplam)),
+                                int(toplam), aktifDakika ? aktifDakika() : 0);
     if (k.muadil.isEmpty())
         m_gecmis.ekle(TAramaGecmisi::kriterden(k));
+}
+
+void TAramaSayfasi::setYazarkenAra(bool acik) { chkYazarkenAra->setChecked(acik); }
+
+bool TAramaSayfasi::yazarkenAra() const { return chkYazarkenAra->isChecked(); }
+
+void TAramaSayfasi::yazarkenBul()
+{
+    m_tmrYazarken->stop();
+    if (!m_conn || !m_user || !yazarkenAra())
+        return;
+    const TAramaKriteri k = kriter();
+    // One letter would list nearly the whole catalogue on every first keystroke; Enter still
+    // searches it. Without any criterion left (the box emptied) the result goes too.
+    const QString katli = QString::fromStdString(Arama::normal(k.metin));
+    if (!AramaKurallari::kriterVar(k)) {
+        m_yazarken->iptal();
+        m_yazarkenNo = 0;
+        grdAramaModel->setRecordSet({});
+        urunBilgisiGoster(-1);
+        lblKayitSiniri->hide();
+        return;
+    }
+    if (!k.metin.isEmpty() && katli.size() < 2 && k.orjinalKodu.isEmpty() && k.grupKodu.isEmpty())
+        return;
+    m_yazarkenKriter = k;
+    const QString proc = prosedur, sirket = m_sirket;
+    const TProgramUser kullanici = *m_user;
+    m_yazarkenNo = m_yazarken->iste([k, proc, sirket, kullanici](TConnection &c) {
+        TQuery q(c);
+        AramaKurallari::aramaHazirla(q, proc, k, sirket, kullanici);
+        return q.open();
+    });
+}
+
+void TAramaSayfasi::yazarkenSonucu(quint64 no, const TRecordSet &r)
+{
+    if (no != m_yazarkenNo)
+        return;
+    m_yazarkenNo = 0;
+    sonucuGoster(r);
+    // The typing goes on in the box: no message, no focus change; a quiet note for nothing found.
+    if (r.isEmpty()) {
+        const QString m = AramaKurallari::bulunamadiMesaji(m_yazarkenKriter).simplified();
+        lblKayitSiniri->setText(m.isEmpty() ? QStringLiteral("Ürün bulunamadı.") : m);
+        lblKayitSiniri->show();
+    }
+    m_yazarkenSonuc = r;
+    m_tmrYazarkenKayit->start(yazarkenKayitGecikme);
+}
+
+void TAramaSayfasi::yazarkenBekleyenKaydet()
+{
+    m_tmrYazarkenKayit->stop();
+    if (!m_conn || !m_user || !AramaKurallari::kriterVar(m_yazarkenKriter))
+        return;
+    const TAramaKriteri k = m_yazarkenKriter;
+    const TRecordSet r = m_yazarkenSonuc;
+    m_yazarkenKriter = TAramaKriteri();
+    m_yazarkenSonuc = TRecordSet();
+    aramayiKaydet(k, r);
 }
 
 void TAramaSayfasi::oncekiArama()
@@ -946,6 +1096,9 @@ void TAramaSayfasi::altGrup2Yukle()
 
 void TAramaSayfasi::temizle()
 {
+    m_tmrYazarken->stop();
+    m_yazarken->iptal();
+    m_yazarkenNo = 0;
     lblKayitSiniri->hide();
     for (QLineEdit *e : {edtHizliArama, edtMuadil, edtTamamlayici, edtGrupKodu, edtOrjinalKodu})
         e->clear();
@@ -1005,6 +1158,19 @@ bool TAramaSayfasi::eventFilter(QObject *o, QEvent *e)
     if (o == edtHizliArama && e->type() == QEvent::MouseButtonDblClick) {
         edtHizliArama->selectAll();
         return true;
+    }
+    // From the box down into the results that came while typing. A typed search still on its way
+    // is settled first, as Enter would (and goes to the grid when it found rows), so the list does
+    // not change under the user.
+    if (o == edtHizliArama && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Down) {
+        if (m_tmrYazarken->isActive() || m_yazarkenNo != 0) {
+            bul();
+            return true;
+        }
+        if (sonucVar()) {
+            grdArama->setFocus(Qt::TabFocusReason);
+            return true;
+        }
     }
     // The information text is for reading only: it cannot be copied out.
     if (o == memBilgi) {

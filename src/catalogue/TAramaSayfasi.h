@@ -3,6 +3,7 @@
 #include "catalogue/TCalismaSayfasi.h"
 #include "catalogue/TKolonAyar.h"
 #include "catalogue/TSirketProfili.h"
+#include "server/RecordSet.h"
 #include <QThreadPool>
 #include <array>
 #include <functional>
@@ -24,6 +25,8 @@ class QPushButton;
 class QToolButton;
 class TGridModel;
 class TResimDelegate;
+class TYazarkenArama;
+class QTimer;
 
 // Which of the grid's three stock-state and three balance columns are shown; the equivalents
 // window shows the same ones.
@@ -130,6 +133,18 @@ public:
     std::function<void()> beklemePenceresiGizle;
     // The basket page is on screen: a customer change reloads the basket there, not the search.
     std::function<bool()> sepetSayfasiAcik;
+    // Results as you type: the search runs on its own after a pause in typing in the quick-search
+    // box or the code boxes (off: only Enter searches). The user's choice is kept in the settings
+    // file ([Arama] YazarkenAra E/H, YazarkenAraGecikme ms); kur() reads it.
+    QCheckBox *chkYazarkenAra = nullptr; // "Yazarken ara"
+    void setYazarkenAra(bool acik);
+    bool yazarkenAra() const;
+    int yazarkenGecikme = 150;
+    // A typed search is logged (and enters the history) once its result has stood this long.
+    int yazarkenKayitGecikme = 1500;
+    // The typed search now (the pause timer's slot); tests and benchmarks call it directly.
+    void yazarkenBul();
+    TYazarkenArama *yazarken() const { return m_yazarken; }
     // Search procedure: "ap_Liste", or "ap_ListeNew" in the catalogue view.
     QString prosedur = QStringLiteral("ap_Liste");
 
@@ -231,6 +246,17 @@ private:
     QHash<QString, QWidget *> m_lejant;
 
     void sayfayiGoster();
+    // The result on the grid, the product panel and the row-cap note; the log row after it.
+    void sonucuGoster(const TRecordSet &r);
+    void aramayiKaydet(const TAramaKriteri &k, const TRecordSet &r);
+    void yazarkenSonucu(quint64 no, const TRecordSet &r);
+    void yazarkenBekleyenKaydet();
+    TYazarkenArama *m_yazarken = nullptr;
+    QTimer *m_tmrYazarken = nullptr;
+    QTimer *m_tmrYazarkenKayit = nullptr;
+    quint64 m_yazarkenNo = 0;      // the typed request whose answer is awaited
+    TAramaKriteri m_yazarkenKriter; // its criteria
+    TRecordSet m_yazarkenSonuc;     // its answer, logged when it stood long enough
     void bannerBoyutla();
     void muadilLejantiniGuncelle(bool muadilVarYok);
     void grdAramaMenusu();

@@ -4,6 +4,7 @@
 #include "catalogue/TAramaGrid.h"
 #include "catalogue/TAramaKurallari.h"
 #include "catalogue/TAramaSayfasi.h"
+#include "catalogue/YazarkenArama.h"
 #include "common/KayitliEtkilesim.h"
 #include "server/Query.h"
 
@@ -17,6 +18,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -141,6 +143,131 @@ TEST_F(AramaSayfasi, MetinBuyukHarfVeKirpilmadanGider)
     EXPECT_EQ(m_sayfa.gecmis().kayit(3).metin, QStringLiteral("FREN "));
     EXPECT_EQ(openQuery(*m_db, QStringLiteral("SELECT KISIT1 FROM TB_ARAMA ORDER BY ID DESC LIMIT 1")).cell(0, 0),
               QStringLiteral("[Hızlı Arama]->{FREN } "));
+}
+
+TEST_F(AramaSayfasi, YalnizStoktaOlmayanBulanAramaKaydaIsaretlenir)
+{
+    // Purchasing reads these from the log: rows found, none of them in stock in any state column.
+    auto sonKisit = [this] {
+        return openQuery(*m_db, QStringLiteral("SELECT KISIT1 FROM TB_ARAMA ORDER BY ID DESC LIMIT 1")).cell(0, 0).toString();
+    };
+    executeSql(*m_db, QStringLiteral("UPDATE TB_STOKSABIT SET STOK_DURUM = '5YOK', STOK_DURUM1 = '3YOL', "
+                                     "STOK_DURUM2 = '4SU'"));
+    ara(m_kod);
+    ASSERT_GT(m_sayfa.grdAramaModel->rowCount(), 0);
+    EXPECT_EQ(sonKisit(), QStringLiteral("[Hızlı Arama]->{") + m_kod + QStringLiteral("} [Stokta Yok]->{x} "));
+
+    // One row with stock in a branch column is enough; a search that found nothing is no such mark.
+    executeSql(*m_db, QStringLiteral("UPDATE TB_STOKSABIT SET STOK_DURUM1 = '2KRT' WHERE STOK_KODU = :K"),
+               {{QStringLiteral("K"), m_kod}});
+    ara(m_kod);
+    EXPECT_EQ(sonKisit(), QStringLiteral("[Hızlı Arama]->{") + m_kod + QStringLiteral("} "));
+    ara(QStringLiteral("QQZZXXQQ"));
+    EXPECT_EQ(sonKisit(), QStringLiteral("[Hızlı Arama]->{QQZZXXQQ} "));
+}
+
+TEST_F(AramaSayfasi, YazarkenSonuclarDuraklamadaGelirOturaninKaydiTutulur)
+{
+    m_sayfa.yazarkenGecikme = 20;
+    m_sayfa.yazarkenKayitGecikme = 200;
+    const qint64 once = logSayisi();
+
+    // Off: typing alone searches nothing.
+    m_sayfa.setYazarkenAra(false);
+    QTest::keyClicks(m_sayfa.edtHizliArama, m_kod.left(4).toLower());
+    QTest::qWait(150);
+    EXPECT_EQ(m_sayfa.grdAramaModel->rowCount(), 0);
+
+    // On: one letter waits for the second; then the rows come, the typing stays in the box, no
+    // message; the search is logged once its result has stood, as typed (upper case).
+    m_sayfa.setYazarkenAra(true);
+    m_sayfa.edtHizliArama->clear();
+    QTest::keyClicks(m_sayfa.edtHizliArama, m_kod.left(1).toLower());
+    QTest::qWait(150);
+    EXPECT_EQ(m_sayfa.grdAramaModel->rowCount(), 0);
+    QTest::keyClicks(m_sayfa.edtHizliArama, m_kod.mid(1).toLower());
+    QTRY_VERIFY_WITH_TIMEOUT(m_sayfa.grdAramaModel->rowCount() > 0, 5000);
+    EXPECT_EQ(m_sayfa.satirAlani(0, QStringLiteral("stok_kodu")), m_kod);
+    EXPECT_FALSE(m_sayfa.grdArama->hasFocus());
+    EXPECT_TRUE(m_etkilesim.mesajlar().isEmpty());
+    EXPECT_EQ(logSayisi(), once);
+    QTRY_COMPARE_WITH_TIMEOUT(logSayisi(), once + 1, 5000);
+    EXPECT_EQ(openQuery(*m_db, QStringLiteral("SELECT KISIT1 FROM TB_ARAMA ORDER BY ID DESC LIMIT 1")).cell(0, 0),
+              QStringLiteral("[Hızlı Arama]->{") + m_kod + QStringLiteral("} "));
+    EXPECT_EQ(m_sayfa.gecmis().kayit(3).metin, m_kod);
+
+    // Nothing found: a note beside the result tabs instead of a message; the box emptied clears.
+    QTest::keyClicks(m_sayfa.edtHizliArama, QStringLiteral("QQZZ"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_sayfa.lblKayitSiniri->isVisibleTo(&m_sayfa), 5000);
+    EXPECT_EQ(m_sayfa.grdAramaModel->rowCount(), 0);
+    EXPECT_TRUE(m_sayfa.lblKayitSiniri->text().contains(QStringLiteral("ürün bulunamadı")));
+    EXPECT_TRUE(m_etkilesim.mesajlar().isEmpty());
+    m_sayfa.edtHizliArama->selectAll();
+    QTest::keyClick(m_sayfa.edtHizliArama, Qt::Key_Backspace);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sayfa.lblKayitSiniri->isVisibleTo(&m_sayfa), 5000);
+}
+
+TEST_F(AramaSayfasi, EnterAramasiYazarkenGelecekSonucuGecersizKilar)
+{
+    // A typed search is on its way when Enter searches something else: Enter's result stays.
+    m_sayfa.edtHizliArama->setText(QStringLiteral("QQZZXXQQ"));
+    m_sayfa.yazarkenBul();
+    ara(m_kod);
+    const int satir = m_sayfa.grdAramaModel->rowCount();
+    ASSERT_GT(satir, 0);
+    ASSERT_TRUE(m_sayfa.yazarken()->bekle(5000));
+    QTest::qWait(50);
+    EXPECT_EQ(m_sayfa.grdAramaModel->rowCount(), satir);
+    EXPECT_EQ(m_sayfa.satirAlani(0, QStringLiteral("stok_kodu")), m_kod);
+
+    // Down arrow while a typed search waits for its pause: searched at once, as Enter does.
+    m_sayfa.yazarkenGecikme = 60000;
+    m_sayfa.edtHizliArama->clear();
+    const qint64 once = logSayisi();
+    QTest::keyClicks(m_sayfa.edtHizliArama, QStringLiteral("QQZZXXQQ"));
+    QTest::keyClick(m_sayfa.edtHizliArama, Qt::Key_Down);
+    EXPECT_EQ(m_sayfa.grdAramaModel->rowCount(), 0);
+    EXPECT_EQ(logSayisi(), once + 1);
+}
+
+TEST_F(AramaSayfasi, YazarkenAramadaGecilenIstekCalismazCevabiAtilir)
+{
+    // The first request holds the worker; the second is overtaken while it waits, the first while
+    // it runs: only the third answers, and the second never ran.
+    TYazarkenArama y;
+    const QString dosya = m_db->settings().databaseFile;
+    y.setBaglayici([dosya] { return CompanyDb::openExisting(dosya); });
+    QList<quint64> cevaplar;
+    QObject::connect(&y, &TYazarkenArama::bulundu, [&](quint64 no, const TRecordSet &) { cevaplar << no; });
+    QSemaphore basladi, birinci;
+    auto sorgu = [](const QString &metin) {
+        return [metin](TConnection &c) {
+            return openQuery(c, QStringLiteral("SELECT STOK_KODU FROM TB_STOKSABIT WHERE STOK_KODU = :K"),
+                             {{QStringLiteral("K"), metin}});
+        };
+    };
+    y.iste([&basladi, &birinci, ilk = sorgu(m_kod)](TConnection &c) {
+        basladi.release();
+        birinci.acquire();
+        return ilk(c);
+    });
+    ASSERT_TRUE(basladi.tryAcquire(1, 5000));
+    y.iste(sorgu(m_kod));
+    const quint64 ucuncu = y.iste(sorgu(m_kod));
+    birinci.release();
+    ASSERT_TRUE(y.bekle(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(cevaplar, QList<quint64>{ucuncu}, 5000);
+    EXPECT_EQ(y.calisan(), 2);
+
+    // A failing search answers with its reason; the next one opens the connection again.
+    QList<QString> hatalar;
+    QObject::connect(&y, &TYazarkenArama::hata, [&](quint64, const QString &m) { hatalar << m; });
+    y.iste([](TConnection &c) { return openQuery(c, QStringLiteral("SELECT YOK_BOYLE_KOLON FROM TB_STOKSABIT")); });
+    QTRY_COMPARE_WITH_TIMEOUT(hatalar.size(), 1, 5000);
+    EXPECT_TRUE(hatalar.front().contains(QStringLiteral("YOK_BOYLE_KOLON"))) << hatalar.front().toStdString();
+    const quint64 son = y.iste(sorgu(m_kod));
+    QTRY_COMPARE_WITH_TIMEOUT(cevaplar.size(), 2, 5000);
+    EXPECT_EQ(cevaplar.back(), son);
 }
 
 TEST_F(AramaSayfasi, MuadilAramasiKaydedilirAmaGecmiseGirmez)
