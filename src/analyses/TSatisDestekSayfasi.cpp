@@ -173,17 +173,18 @@ TSatisDestekSayfasi::TSatisDestekSayfasi(QWidget *parent)
         TGridColumn metin = kolon("METIN", "Aranan Metin", 220);
         metin.footer = TFooterKind::Count;
         metin.footerFormat = QStringLiteral("0");
+        metin.footerCaption = QStringLiteral("Aranan");
         TGridColumn anahtar = kolon("ANAHTAR", "", 10);
         anahtar.visible = false;
+        TGridColumn adet = toplamli(kolon("ADET", "Arama Sayısı", 90, Tam), "###,##0");
+        adet.footerCaption = QStringLiteral("Toplam Arama");
         lstBulunamayan->model->setColumns(
-            {metin, kolon("DIGER", "Diğer Kriterler", 300), toplamli(kolon("ADET", "Arama Sayısı", 90, Tam), "###,##0"),
+            {metin, kolon("DIGER", "Diğer Kriterler", 300), adet,
              kolon("MUSTERI", "Farklı Müşteri", 90, Tam), kolon("STOKTA_YOK", "Stokta Yok", 80, Tam),
              kolon("DUZELTME", "Düzeltilen", 140), kolon("ILK", "İlk Arama", 120, zaman),
              kolon("SON", "Son Arama", 120, zaman), anahtar});
         lstBulunamayan->model->applyWidths(lstBulunamayan->grd);
     }
-    lstBulunamayan->altBilgiMetinleri = {{QStringLiteral("METIN"), QStringLiteral("Aranan")},
-                                         {QStringLiteral("ADET"), QStringLiteral("Toplam Arama")}};
     lstBulunamayan->kontrol = [this] {
         if (dtBulunamayanBas->date() <= dtBulunamayanBit->date())
             return true;
