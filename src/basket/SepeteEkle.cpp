@@ -91,8 +91,8 @@ void sepetSatiriEkle(TConnection &conn, const TSepetSatiri &s)
                              QStringLiteral("\nwhere cari_kodu=:cari_kodu and stok_kodu=:stok_kodu");
     const QString ekle = QStringLiteral(
         "insert into tb_sepet\n"
-        "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not)\n"
-        "select :cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not\n"
+        "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not,sp_onay)\n"
+        "select :cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not,1\n"
         "where not exists (select 1 from tb_sepet where cari_kodu=:cari_kodu and stok_kodu=:stok_kodu)");
     auto calistir = [&](const QString &sql) {
         TQuery q(conn);

@@ -1,4 +1,5 @@
 #pragma once
+#include "server/KolonGenislikleri.h"
 #include <QString>
 #include <functional>
 #include <optional>
@@ -60,7 +61,7 @@ TSepetSatiri sepetSatiri(const TProgramUser &user, const QString &stokKodu, doub
                          const QString &spNot = QString());
 
 // The note of a basket row holds this many characters.
-constexpr int SatirNotUzunlugu = 35;
+constexpr int SatirNotUzunlugu = KolonGenisligi::SepetNotu.genislik;
 
 // The basket's insert statement; the watch list writes through it as well. A customer has at
 // most one row per item: when the item is already in the basket (another terminal may have

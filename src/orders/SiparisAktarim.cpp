@@ -35,7 +35,7 @@ struct TAktarimHatasi
 bool siparisBekliyor(TConnection &conn, const QString &siparisNo)
 {
     return !openQuery(conn, QStringLiteral("select siparis_no from tb_siparis where onaylanmis='H' and siparis_no=:siparis_no"),
-                      {{"siparis_no", siparisNo}})
+                      {{"siparis_no", siparisNo.toLongLong()}})
                 .isEmpty();
 }
 
@@ -175,7 +175,7 @@ TAktarimSonu siparisiAktar(const TSiparisOrtami &o, TSiparisDetayDurumu &d, QWid
         if (executeSql(*o.conn,
                        QStringLiteral("UPDATE tb_siparis SET onaylanmis = onaylanmis WHERE siparis_no = :siparis_no"
                                       " AND onaylanmis = 'H'"),
-                       {{"siparis_no", siparisNo}})
+                       {{"siparis_no", siparisNo.toLongLong()}})
             == 0) {
             baskasiAktardi = true;
             throw TAktarimHatasi{kAktarilmis};
@@ -202,7 +202,7 @@ TAktarimSonu siparisiAktar(const TSiparisOrtami &o, TSiparisDetayDurumu &d, QWid
         q.setParam("aktaran", o.user ? o.user->KullaniciKodu : QString());
         q.setParam("entegre", QStringLiteral("E"));
         q.setParam("entegre_no", entegreNo);
-        q.setParam("siparis_no", siparisNo);
+        q.setParam("siparis_no", siparisNo.toLongLong());
         q.execute();
         tx.commit();
     } catch (const TAktarimHatasi &h) {

@@ -52,8 +52,8 @@ void tamamDugmesi(QDialog *d, QVBoxLayout *l)
 }
 
 const char *const kIslemSql = "INSERT INTO tb_siparisbakiyeislem\n(cari_kod\n,islem_tarih\n,stok_kodu\n,siparis_no\n"
-                              ",kalan_miktar\n,islem\n,durum)\nVALUES\n(:cari_kod\n,:islem_tarih\n,:stok_kodu\n"
-                              ",:siparis_no\n,:kalan_miktar\n,:islem\n,:durum)";
+                              ",kalan_miktar\n,islem\n,durum\n,kapatan_kullanici)\nVALUES\n(:cari_kod\n,:islem_tarih\n,:stok_kodu\n"
+                              ",:siparis_no\n,:kalan_miktar\n,:islem\n,:durum\n,'')";
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "orders/SiparisAktarim.h"
 #include "orders/SiparisDetay.h"
 #include "orders/TfrmSepetStokGuncel.h"
+#include "server/KolonGenislikleri.h"
 #include "server/Bicim.h"
 #include "server/DbError.h"
 #include "server/Erp.h"
@@ -156,6 +157,7 @@ TFrmSiparisDetay::TFrmSiparisDetay(const TSiparisOrtami &ortam, qint64 siparisNo
     edtCevap->setObjectName(QStringLiteral("edtCevap"));
     edtCevap->setAcceptRichText(false);
     edtCevap->setTabChangesFocus(true);
+    girisSiniri(edtCevap, KolonGenisligi::SiparisYaniti);
     (new QVBoxLayout(grpCevap))->addWidget(edtCevap);
 
     // Lines
