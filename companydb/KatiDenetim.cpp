@@ -71,8 +71,9 @@ QString betik(TConnection &conn)
             if (k.kosul.isEmpty())
                 continue;
             ekle << QStringLiteral("WHEN %1 THEN RAISE(ABORT, %2)").arg(k.kosul, metin(k.mesaj));
-            // A row stored before these rules keeps its old value until that column changes.
-            degis << QStringLiteral("WHEN %1 IS NOT OLD.%2 AND %3 THEN RAISE(ABORT, %4)")
+            // A row stored before these rules keeps its old value until that column changes;
+            // compared byte by byte, as NOCASE would let trailing spaces through.
+            degis << QStringLiteral("WHEN %1 IS NOT OLD.%2 COLLATE BINARY AND %3 THEN RAISE(ABORT, %4)")
                          .arg(yeni, kimlik(kolon), k.kosul, metin(k.mesaj));
         }
         // Every table gets its pair, also one with nothing to check, so a missing pair shows a

@@ -11,6 +11,7 @@
 #include "server/SqlText.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
@@ -141,8 +142,12 @@ public:
                     executeSql(*sunucu, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(tablo, kolon.join(',')));
                     q.setSql(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(tablo, isaret.join(',')));
                 } else {
-                    // The server's dialect is the embedded one here, as the data source is SQLite.
-                    q.setSql(SqlText::toSqlite(k.sql));
+                    // The server's dialect is the embedded one here, as the data source is SQLite;
+                    // GETDATE() is the one T-SQL function of these roads it lacks (the embedded
+                    // connection registers it).
+                    static const QRegularExpression getdate(QStringLiteral("\\bGETDATE\\s*\\(\\s*\\)"),
+                                                            QRegularExpression::CaseInsensitiveOption);
+                    q.setSql(SqlText::toSqlite(k.sql).replace(getdate, QStringLiteral("datetime('now', 'localtime')")));
                 }
                 for (int i = 0; i < k.adlar.size(); ++i)
                     q.setParam(k.adlar[i], k.degerler[i]);

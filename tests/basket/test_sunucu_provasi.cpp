@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QPushButton>
 #include <QTextEdit>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,4 +160,37 @@ TEST_F(SunucuProvasi, ProductInformationRunsOnStrictTables)
     prova.giden.removeIf([](const TGonderilenKomut &k) { return k.sql.contains(QStringLiteral("RIGHT(DOSYAADI")); });
     sunucudaCalistir();
     EXPECT_GT(calisan, 8);
+}
+
+// The replay itself refuses what the server refuses: a NOT NULL column left to a default the
+// server does not have, a text past its width, a wrong type, a typed null and a null date.
+TEST_F(SunucuProvasi, ReplayRefusesWhatTheServerRefuses)
+{
+    struct Durum
+    {
+        const char *sql;
+        QVariant deger;
+        const char *hata;
+    };
+    const Durum durumlar[] = {
+        {"INSERT INTO tb_stoktakiplistesi (CARI_KODU,STOK_KODU,MIKTAR) VALUES ('C','S',:V)", 1, "NOT NULL"},
+        {"INSERT INTO tb_robot (d_kelime, y_kelime) VALUES (:V, 'Y')", QString(51, 'A'), "truncated"},
+        {"INSERT INTO TB_ARAMA (KULLID,TERMINALNO,KISIT1,SONUC) VALUES ('K',:V,'',0)", QString("bir"), "data type int"},
+        {"INSERT INTO TB_ARAMA (KULLID,TERMINALNO,KISIT1,SONUC) VALUES ('K',1,'',:V)", QVariant(QMetaType::fromType<int>()), "NOT NULL"},
+        {"INSERT INTO tb_siparisbakiyeislem (cari_kod,stok_kodu,siparis_no,kalan_miktar,islem,durum,kapatan_kullanici,"
+         "islem_tarih) VALUES ('C','S','N',1,'SEVK','A','',:V)",
+         QDate(), ""},
+    };
+    for (const Durum &d : durumlar) {
+        prova.giden = {TGonderilenKomut{QString::fromUtf8(d.sql), {}, {QStringLiteral("V")}, {d.deger}}};
+        if (*d.hata)
+            EXPECT_NONFATAL_FAILURE(prova.calistir(), d.hata) << d.sql;
+        else
+            EXPECT_EQ(prova.calistir(), 1) << d.sql; // a nullable date takes the NULL
+    }
+    // A typed null and a null date are NULLs the client sent.
+    for (const QVariant &v : {QVariant(QMetaType::fromType<int>()), QVariant(QDate()), QVariant(QDateTime())}) {
+        prova.giden = {TGonderilenKomut{QStringLiteral("SELECT :V"), {}, {QStringLiteral("V")}, {v}}};
+        EXPECT_NONFATAL_FAILURE(prova.nullYok(), "V=NULL") << v.typeName();
+    }
 }

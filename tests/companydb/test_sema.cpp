@@ -166,7 +166,8 @@ TEST(Sema, TablesRefuseWrongTypesAndOverlongTexts)
 }
 
 // A company made before the checks, or a table built without them, gets them when it is opened;
-// a row stored before keeps its value until that column is written.
+// a row stored before keeps its value until that column is written. A change the code columns'
+// comparison would call equal (trailing spaces) is still checked.
 TEST(Sema, ExistingCompanyGetsTheChecksOnOpen)
 {
     QTemporaryDir dir;
@@ -177,10 +178,12 @@ TEST(Sema, ExistingCompanyGetsTheChecksOnOpen)
         for (int r = 0; r < t.recordCount(); ++r)
             executeSql(*conn, "DROP TRIGGER " + t.cell(r, 0).toString());
         executeSql(*conn, "INSERT INTO tb_robot (d_kelime, y_kelime) VALUES (:D, 'ESKI')", {{"D", QString(60, 'D')}});
-        executeSql(*conn, "CREATE TABLE TB_YENI (KOD VARCHAR(3) NOT NULL)");
+        executeSql(*conn, "CREATE TABLE TB_YENI (KOD VARCHAR(3) NOT NULL COLLATE NOCASE)");
+        executeSql(*conn, "INSERT INTO TB_YENI (KOD) VALUES ('AB')");
     }
     auto conn = CompanyDb::openExisting(dosya);
     EXPECT_THROW(executeSql(*conn, "INSERT INTO TB_YENI (KOD) VALUES ('ABCD')"), TDbError);
+    EXPECT_THROW(executeSql(*conn, "UPDATE TB_YENI SET KOD = 'ab  '"), TDbError);
     EXPECT_THROW(executeSql(*conn, "INSERT INTO tb_robot (d_kelime, y_kelime) VALUES (:D, 'Y')", {{"D", QString(60, 'D')}}),
                  TDbError);
     EXPECT_NO_THROW(executeSql(*conn, "UPDATE tb_robot SET y_kelime = 'YENI' WHERE y_kelime = 'ESKI'"));
