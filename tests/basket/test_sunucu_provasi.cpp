@@ -183,14 +183,16 @@ TEST_F(SunucuProvasi, ReplayRefusesWhatTheServerRefuses)
     };
     for (const Durum &d : durumlar) {
         prova.giden = {TGonderilenKomut{QString::fromUtf8(d.sql), {}, {QStringLiteral("V")}, {d.deger}}};
+        SCOPED_TRACE(d.sql);
         if (*d.hata)
-            EXPECT_NONFATAL_FAILURE(prova.calistir(), d.hata) << d.sql;
+            EXPECT_NONFATAL_FAILURE(prova.calistir(), d.hata);
         else
-            EXPECT_EQ(prova.calistir(), 1) << d.sql; // a nullable date takes the NULL
+            EXPECT_EQ(prova.calistir(), 1); // a nullable date takes the NULL
     }
     // A typed null and a null date are NULLs the client sent.
     for (const QVariant &v : {QVariant(QMetaType::fromType<int>()), QVariant(QDate()), QVariant(QDateTime())}) {
         prova.giden = {TGonderilenKomut{QStringLiteral("SELECT :V"), {}, {QStringLiteral("V")}, {v}}};
-        EXPECT_NONFATAL_FAILURE(prova.nullYok(), "V=NULL") << v.typeName();
+        SCOPED_TRACE(v.typeName());
+        EXPECT_NONFATAL_FAILURE(prova.nullYok(), "V=NULL");
     }
 }
