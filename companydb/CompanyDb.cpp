@@ -1,4 +1,5 @@
 #include "companydb/CompanyDb.h"
+#include "companydb/KatiDenetim.h"
 #include "companydb/ProcedureHost.h"
 #include "companydb/SirketFonksiyonlari.h"
 #include "server/DbError.h"
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <sqlite3.h>
 #include <sqlite3.h>
 
 namespace CompanyDb {
@@ -92,6 +92,7 @@ int upgrade(TConnection &conn)
     const TRecordSet rs = openQuery(conn, QStringLiteral("SELECT SURUM FROM tb_sema_surum"));
     for (int r = 0; r < rs.recordCount(); ++r)
         applied.insert(int(Deger::toInteger(rs.cell(r, 0))));
+    bool degisti = false;
     for (const SchemaFile &f : files) {
         if (applied.contains(f.version))
             continue;
@@ -109,6 +110,14 @@ int upgrade(TConnection &conn)
         execScript(conn, script, QFileInfo(f.path).fileName());
         executeSql(conn, QStringLiteral("INSERT INTO tb_sema_surum (SURUM, DOSYA, UYGULAMA_ZAMANI) VALUES (:S, :D, GETDATE())"),
                    {{QStringLiteral("S"), f.version}, {QStringLiteral("D"), QFileInfo(f.path).fileName()}});
+        tr.commit();
+        degisti = true;
+    }
+    // The type and width checks follow the declared columns: written again after any schema
+    // file (a column added, a table rebuilt) and for a company made before them.
+    if (degisti || KatiDenetim::eksik(conn)) {
+        TTransaction tr(conn);
+        execScript(conn, KatiDenetim::betik(conn), QStringLiteral("Tür ve genişlik denetimi"));
         tr.commit();
     }
     return schemaVersion(conn);

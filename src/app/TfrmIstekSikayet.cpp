@@ -2,6 +2,7 @@
 #include "common/Pencere.h"
 #include "common/HataYonetimi.h"
 #include "common/Yardimci.h"
+#include "server/KolonGenislikleri.h"
 #include "server/Query.h"
 #include "session/TProgramUser.h"
 
@@ -27,6 +28,7 @@ TfrmIstekSikayet::TfrmIstekSikayet(TConnection &conn, const TProgramUser &kullan
     lbl->setFont(f);
     l->addWidget(lbl);
     mmMesaj = new QPlainTextEdit(this);
+    girisSiniri(mmMesaj, KolonGenisligi::IstekMesaji);
     mmMesaj->setObjectName(QStringLiteral("mmMesaj"));
     mmMesaj->installEventFilter(this);
     l->addWidget(mmMesaj, 1);

@@ -1,4 +1,5 @@
 #pragma once
+#include "server/KolonGenislikleri.h"
 #include <QString>
 #include <functional>
 #include <optional>
@@ -63,7 +64,7 @@ TSepetSatiri sepetSatiri(const TProgramUser &user, const QString &stokKodu, doub
                          const QString &spNot = QString());
 
 // The note of a basket row holds this many characters.
-constexpr int SatirNotUzunlugu = 35;
+constexpr int SatirNotUzunlugu = KolonGenisligi::SepetNotu.genislik;
 
 // What to do with the basket row an item already has: the user's choice, never a silent one.
 enum class TMevcutSatir

@@ -1,4 +1,5 @@
 #pragma once
+#include "server/KolonGenislikleri.h"
 #include <QString>
 #include <functional>
 
@@ -24,7 +25,7 @@ inline const QString StokKartiYok = QStringLiteral("Stok kartı bulunamadı");
 } // namespace SepetMetin
 
 // The order note holds this many characters (UTF-16 units, as the column counts them).
-constexpr int SiparisNotUzunlugu = 280;
+constexpr int SiparisNotUzunlugu = KolonGenisligi::SiparisNotu.genislik;
 
 // What the shipping dialog gave back.
 struct TSevkSecimi

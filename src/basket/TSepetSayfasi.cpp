@@ -10,7 +10,7 @@
 #include "common/Yardimci.h"
 #include "server/Bicim.h"
 #include "server/Connection.h"
-#include "server/MetinSiniri.h"
+#include "server/KolonGenislikleri.h"
 #include "server/Query.h"
 #include "server/Tutar.h"
 
@@ -473,15 +473,7 @@ TSepetSayfasi::TSepetSayfasi(QWidget *parent) : TCalismaSayfasi("tabSepet", QStr
     edtNot->setAcceptRichText(false);
     edtNot->setTabChangesFocus(true);
     edtNot->setFixedHeight(80);
-    connect(edtNot, &QTextEdit::textChanged, this, [this] {
-        // At most NotUzunlugu characters, as the order table keeps them.
-        const QString s = edtNot->toPlainText();
-        if (s.size() <= NotUzunlugu)
-            return;
-        const QSignalBlocker b(edtNot);
-        edtNot->setPlainText(sinirliMetin(s, NotUzunlugu));
-        edtNot->moveCursor(QTextCursor::End);
-    });
+    girisSiniri(edtNot, NotUzunlugu);
     nl->addWidget(edtNot);
     alt->addWidget(notlar, 1);
 

@@ -14,8 +14,8 @@
 void TakipListesi::ekle(TConnection &conn, const QString &cariKodu, const QString &stokKodu, double miktar)
 {
     executeSql(conn,
-               QStringLiteral("INSERT INTO tb_stoktakiplistesi\n(CARI_KODU,STOK_KODU,MIKTAR)\nVALUES\n"
-                              "(:CARI_KODU,:STOK_KODU,:MIKTAR)"),
+               QStringLiteral("INSERT INTO tb_stoktakiplistesi\n(CARI_KODU,STOK_KODU,MIKTAR,onay)\nVALUES\n"
+                              "(:CARI_KODU,:STOK_KODU,:MIKTAR,0)"),
                {{QStringLiteral("CARI_KODU"), cariKodu},
                 {QStringLiteral("STOK_KODU"), stokKodu},
                 {QStringLiteral("MIKTAR"), miktar}});

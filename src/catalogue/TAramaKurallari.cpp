@@ -1,5 +1,6 @@
 #include "catalogue/TAramaKurallari.h"
 #include "session/TProgramUser.h"
+#include "server/KolonGenislikleri.h"
 #include "server/Query.h"
 
 #include <QLocale>
@@ -130,7 +131,7 @@ void aramaKaydet(TConnection &conn, const TProgramUser &user, const QString &kis
                               "VALUES(:KULLID,:TERMINALNO,:KISIT1,:SONUC,:AKTIFSURE)"),
                {{QStringLiteral("KULLID"), user.temsilciMi() ? user.PlasiyerKodu : user.CariKodu},
                 {QStringLiteral("TERMINALNO"), user.TerninalNo},
-                {QStringLiteral("KISIT1"), kisit},
+                {QStringLiteral("KISIT1"), kolonaSigdir(KolonGenisligi::AramaKisiti, kisit)},
                 {QStringLiteral("SONUC"), sonuc},
                 {QStringLiteral("AKTIFSURE"), aktifSure}});
 }

@@ -3,7 +3,9 @@
 #include "common/Etkilesim.h"
 #include "common/HataYonetimi.h"
 #include "common/Yardimci.h"
+#include "server/KolonGenislikleri.h"
 #include "server/GridModel.h"
+#include "server/KomutYardimci.h"
 #include "server/Query.h"
 #include "server/Connection.h"
 
@@ -66,12 +68,8 @@ bool TGrupTanimi::grupKaydet(qint64 &grup, const QString &aciklama)
                    {{QStringLiteral("aciklama"), aciklama}, {anahtar(), grup}});
         return true;
     }
-    TTransaction t(m_conn);
-    executeSql(m_conn, QStringLiteral("INSERT INTO %1 (aciklama) VALUES (:aciklama)").arg(grupTablosu()),
-               {{QStringLiteral("aciklama"), aciklama}});
-    const TRecordSet r = openQuery(m_conn, QStringLiteral("SELECT MAX(%2) FROM %1").arg(grupTablosu(), anahtar()));
-    t.commit();
-    grup = r.cell(0, 0).toLongLong();
+    grup = ekleVeAnahtarAl(m_conn, QStringLiteral("INSERT INTO %1 (aciklama) VALUES (:aciklama)").arg(grupTablosu()),
+                           {{QStringLiteral("aciklama"), aciklama}});
     return true;
 }
 
@@ -162,6 +160,7 @@ TfrmGrupTanim::TfrmGrupTanim(TConnection &conn, TGrupTanimi::Tur tur, QWidget *p
     auto *gs = new QHBoxLayout;
     edtGrup = new QLineEdit(this);
     edtGrup->setObjectName(QStringLiteral("edtGrup"));
+    girisSiniri(edtGrup, m_tanim.tur() == TGrupTanimi::Muadil ? KolonGenisligi::MuadilGrup : KolonGenisligi::TamamlayiciGrup);
     edtGrup->setPlaceholderText(QStringLiteral("Yeni Kayıt Ekleyiniz.."));
     btnGrupRehber = dugme(this, gs, QStringLiteral("btnGrupRehber"), QStringLiteral("..."), QStringLiteral("Grup Rehberi"));
     gs->insertWidget(0, edtGrup, 1);

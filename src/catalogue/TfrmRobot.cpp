@@ -1,6 +1,7 @@
 #include "catalogue/TfrmRobot.h"
 #include "common/Etkilesim.h"
 #include "common/HataYonetimi.h"
+#include "server/KolonGenislikleri.h"
 #include "server/GridModel.h"
 #include "server/Query.h"
 
@@ -59,6 +60,8 @@ TfrmRobot::TfrmRobot(TConnection &conn, QWidget *parent) : TBaseForm(parent), m_
     edtDogru->setObjectName(QStringLiteral("edtDogru"));
     edtYanlis = new QLineEdit(this);
     edtYanlis->setObjectName(QStringLiteral("edtYanlis"));
+    girisSiniri(edtDogru, KolonGenisligi::RobotDogru);
+    girisSiniri(edtYanlis, KolonGenisligi::RobotYanlis);
     buyukHarf(edtDogru);
     buyukHarf(edtYanlis);
     f->addRow(QStringLiteral("Doğru Kelime"), edtDogru);

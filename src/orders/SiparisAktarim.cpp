@@ -41,7 +41,7 @@ TRecordSet guncelKalemler(TConnection &conn, const QString &siparisNo)
                      QStringLiteral("SELECT inckeyno, SIRA, stok_kodu, miktar, kdv_orani, brutfiyat, netfiyat, isk1, isk2, "
                                     "isk3, isk4, isk5, isk6, isk7, cep_isk, sp_not FROM tb_siparisdetay "
                                     "WHERE siparis_no = :siparis_no ORDER BY SIRA, inckeyno"),
-                     {{"siparis_no", siparisNo}});
+                     {{"siparis_no", siparisNo.toLongLong()}});
 }
 
 // Whether the lines the window shows are the order's lines now: the same rows, items and
@@ -232,7 +232,7 @@ TAktarimSonu siparisiAktar(const TSiparisOrtami &o, TSiparisDetayDurumu &d, QWid
         q.setParam("aktaran", o.user ? o.user->KullaniciKodu : QString());
         q.setParam("entegre", QStringLiteral("E"));
         q.setParam("entegre_no", entegreNo);
-        q.setParam("siparis_no", siparisNo);
+        q.setParam("siparis_no", siparisNo.toLongLong());
         q.execute();
         tx.commit();
     } catch (const TAktarimHatasi &h) {

@@ -6,6 +6,7 @@
 #include "orders/SiparisAktarim.h"
 #include "orders/SiparisDetay.h"
 #include "orders/TfrmSepetStokGuncel.h"
+#include "server/KolonGenislikleri.h"
 #include "server/Bicim.h"
 #include "server/DbError.h"
 #include "server/Erp.h"
@@ -41,7 +42,6 @@ namespace {
 const QString TutarBicimi = QStringLiteral("#,##0.00");
 const QString OranBicimi = QStringLiteral("0.##");
 const QColor StyleKirmizi(255, 138, 138);
-constexpr int CevapUzunlugu = 2000;
 
 QLineEdit *salt(QWidget *parent, const char *ad, bool sayi = false)
 {
@@ -159,16 +159,7 @@ TFrmSiparisDetay::TFrmSiparisDetay(const TSiparisOrtami &ortam, qint64 siparisNo
     edtCevap->setObjectName(QStringLiteral("edtCevap"));
     edtCevap->setAcceptRichText(false);
     edtCevap->setTabChangesFocus(true);
-    // The reply column holds 2000 units: typing stops there, on a character boundary.
-    connect(edtCevap, &QTextEdit::textChanged, this, [this] {
-        const QString t = edtCevap->toPlainText();
-        const QString sinirli = sinirliMetin(t, CevapUzunlugu);
-        if (sinirli != t) {
-            const QSignalBlocker b(edtCevap);
-            edtCevap->setPlainText(sinirli);
-            edtCevap->moveCursor(QTextCursor::End);
-        }
-    });
+    girisSiniri(edtCevap, KolonGenisligi::SiparisYaniti);
     (new QVBoxLayout(grpCevap))->addWidget(edtCevap);
 
     // Lines

@@ -2,6 +2,7 @@
 
 #include "catalogue/TRehber.h"
 #include "common/Etkilesim.h"
+#include "server/SqlText.h"
 #include "server/Connection.h"
 #include "server/DbError.h"
 #include "server/Erp.h"
@@ -218,7 +219,7 @@ void TSiparisSatirPenceresi::belgeNoKontrol()
 {
     const TRecordSet r = openQuery(*m_ortam.conn,
                                    QStringLiteral("SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO AND FTIRSIP='6'"),
-                                   {{"BELGENO", edtBelgeNo->text()}});
+                                   {{"BELGENO", SqlText::likeSabit(edtBelgeNo->text())}});
     if (r.isEmpty())
         edtBelgeNo->setFocus();
 }

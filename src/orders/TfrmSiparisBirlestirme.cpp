@@ -3,6 +3,7 @@
 #include "SiparisIrsaliye.h"
 #include "common/Etkilesim.h"
 #include "common/Pencere.h"
+#include "server/SqlText.h"
 #include "server/Bicim.h"
 #include "server/Connection.h"
 #include "server/DbError.h"
@@ -163,7 +164,7 @@ void TfrmSiparisBirlestirme::belgeNoKontrol()
 {
     const TRecordSet r = openQuery(*m_ortam.conn,
                                    QStringLiteral("SELECT CARI_KODU FROM TBLSIPAMAS WHERE FATIRS_NO LIKE :BELGENO AND FTIRSIP='6'"),
-                                   {{"BELGENO", edtBelgeNo->text()}});
+                                   {{"BELGENO", SqlText::likeSabit(edtBelgeNo->text())}});
     if (r.isEmpty()) {
         edtBelgeNo->setFocus();
         return;

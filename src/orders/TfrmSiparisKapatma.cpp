@@ -84,7 +84,8 @@ void TfrmSiparisKapatma::siparisleriKapat()
         // On the embedded ERP its statements run on this connection: one failure closes nothing.
         TTransaction tx(*m_ortam.conn);
         for (int r : secili) {
-            const QString fisNo = metin(r, "FISNO"), stok = metin(r, "STOK_KODU"), kalem = metin(r, "STRA_SIPKONT");
+            const QString fisNo = metin(r, "FISNO"), stok = metin(r, "STOK_KODU");
+            const int kalem = metin(r, "STRA_SIPKONT").toInt();
             m_erp->sorguCalistir(SipatraKapat, {{QStringLiteral("FISNO"), fisNo},
                                                 {QStringLiteral("STOK_KODU"), stok},
                                                 {QStringLiteral("STRA_SIPKONT"), kalem},

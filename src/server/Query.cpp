@@ -1,4 +1,5 @@
 #include "server/Query.h"
+#include "server/KomutYardimci.h"
 #include "server/Connection.h"
 #include "server/DbError.h"
 #include "server/SqlText.h"
@@ -44,10 +45,13 @@ QVariant sunucuDegeri(const QVariant &v)
 }
 
 // A bound value as the driver takes it: explicit NULL typed as text (a typeless NULL is bound as
-// binary by QODBC); dates as ISO text on the embedded database.
+// binary by QODBC); dates as ISO text on the embedded database. A null date or a typed null goes
+// out as NULL on both, as the server's driver sends it (not as empty text).
 QVariant bindable(const QVariant &value, bool embedded)
 {
-    if (!value.isValid())
+    const bool bosTarih = (value.typeId() == QMetaType::QDateTime && !value.toDateTime().isValid()) ||
+                          (value.typeId() == QMetaType::QDate && !value.toDate().isValid());
+    if (!value.isValid() || bosTarih || (value.isNull() && value.typeId() != QMetaType::QString))
         return QVariant(QMetaType::fromType<QString>());
     const QVariant v = sunucuDegeri(value);
     if (!embedded)
@@ -141,6 +145,9 @@ bool izleniyor() { return izleyici() && prosedurIcinde == 0; }
 } // namespace
 
 void TQuery::setKomutIzleyici(TKomutIzleyici f) { izleyici() = std::move(f); }
+
+TIcIslem::TIcIslem() { ++prosedurIcinde; }
+TIcIslem::~TIcIslem() { --prosedurIcinde; }
 
 bool kolonluSonucaGec(QSqlQuery &q)
 {
@@ -244,13 +251,8 @@ TRecordSet TQuery::runEmbeddedProcedure(const QString &sql, bool wantRows, int *
         izleyici()(k);
     }
     TProcedureResult r;
-    struct Icerde
-    {
-        Icerde() { ++prosedurIcinde; }
-        ~Icerde() { --prosedurIcinde; }
-    };
     try {
-        Icerde icerde;
+        TIcIslem icerde;
         r = host->call(m_conn, call.procedure, args);
     } catch (const TDbError &) {
         throw;
@@ -390,4 +392,20 @@ TRecordSet openQuery(TConnection &conn, const QString &sql, TParams params)
 int executeSql(TConnection &conn, const QString &sql, TParams params)
 {
     return withParams(conn, sql, params, [](TQuery &q) { return q.execute(); });
+}
+
+qint64 ekleVeAnahtarAl(TConnection &conn, const QString &insertSql, TParams params)
+{
+    if (conn.kind() == TBaglantiTuru::Sqlite) {
+        executeSql(conn, insertSql, params);
+        return sqlite3_last_insert_rowid(conn.sqliteHandle());
+    }
+    // One batch, so SCOPE_IDENTITY() answers for this insert only (OUTPUT INSERTED would be
+    // refused on a table with triggers).
+    const TRecordSet r = openQuery(
+        conn, QStringLiteral("SET NOCOUNT ON; ") + insertSql + QStringLiteral("; SELECT CAST(SCOPE_IDENTITY() AS BIGINT) AS ANAHTAR"),
+        params);
+    if (r.recordCount() == 0 || !r.cell(0, 0).isValid() || r.cell(0, 0).isNull())
+        throw TDbError(QStringLiteral("Komut çalıştırma"), insertSql, QStringLiteral("Yeni kaydın anahtarı okunamadı"));
+    return r.cell(0, 0).toLongLong();
 }

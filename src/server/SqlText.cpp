@@ -342,4 +342,9 @@ QString likeMetni(const QString &text)
     return s.replace(QLatin1Char('['), QLatin1String("[[]"));
 }
 
+QString likeSabit(const QString &text)
+{
+    return likeMetni(text).replace(QLatin1Char('%'), QLatin1String("[%]")).replace(QLatin1Char('_'), QLatin1String("[_]"));
+}
+
 } // namespace SqlText

@@ -44,5 +44,8 @@ QString quote(const QString &text);
 // Typed text for a LIKE pattern: '[' opens a character class on the server, so it is written
 // "[[]"; the '%' and '_' wildcards stay wildcards. The embedded LIKE reads the pattern the same way.
 QString likeMetni(const QString &text);
+// Typed text matched as it stands by LIKE: '%', '_' and '[' are written as one-character classes
+// ("[%]", "[_]", "[[]"), so a typed wildcard finds only itself.
+QString likeSabit(const QString &text);
 
 } // namespace SqlText

@@ -1,7 +1,5 @@
-// The dealer road (login, search, basket, watch list, order send, reorder) as the server would receive it:
-// every statement the client sends is recorded with its bound values and run again through the
-// ODBC road (SQLite ODBC driver) on a copy of the company whose tables are declared NOT NULL as
-// on the server; procedure calls are checked against strict tables of their parameters.
+// The dealer road (login, search, basket, watch list, order send, reorder) and the product windows as the
+// server would receive them (SunucuProvasi.h: recorded, replayed over ODBC on strict tables).
 #include "basket/TfrmMuadilSiparis.h"
 #include "catalogue/TKatalogSayfasi.h"
 #include "catalogue/TfrmGrupTanim.h"
@@ -20,107 +18,29 @@
 #include "basket/TfrmSiparisBilgi.h"
 #include "catalogue/TAramaKurallari.h"
 #include "common/KayitliEtkilesim.h"
+#include "SunucuProvasi.h"
 #include "server/SqlText.h"
 
 #include <QComboBox>
 #include <QSet>
 #include <QPushButton>
 #include <QTextEdit>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString metinle(const TGonderilenKomut &k)
-{
-    QStringList d;
-    for (int i = 0; i < k.adlar.size(); ++i)
-        d << k.adlar[i] + QStringLiteral("=") +
-                 (k.degerler[i].isValid() && !(k.degerler[i].typeId() == QMetaType::QString && k.degerler[i].toString().isNull())
-                      ? k.degerler[i].toString()
-                      : QStringLiteral("NULL"));
-    return (k.prosedur.isEmpty() ? k.sql : k.prosedur) + QStringLiteral(" [") + d.join(QStringLiteral(", ")) + QLatin1Char(']');
-}
-
-bool bos(const QVariant &v) { return !v.isValid() || (v.typeId() == QMetaType::QString && v.toString().isNull()); }
-
 class SunucuProvasi : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        // The server's copy: the company before the road, opened only through ODBC.
-        katiSirket = o.dir.filePath(QStringLiteral("sunucu.db"));
-        ASSERT_TRUE(QFile::copy(o.sirket, katiSirket));
-        TQuery::setKomutIzleyici([this](const TGonderilenKomut &k) { giden.append(k); });
-    }
-    void TearDown() override { TQuery::setKomutIzleyici({}); }
-
-    // Runs every recorded statement again on the server's copy; each failure names the statement.
-    void sunucudaCalistir()
-    {
-        TQuery::setKomutIzleyici({});
-        TConnectionSettings s;
-        s.kind = TBaglantiTuru::Odbc;
-        s.odbcConnectionString = QStringLiteral("DRIVER={SQLite3};Database=%1;").arg(katiSirket);
-        sunucu = std::make_unique<TConnection>(s);
-        sunucu->open();
-        for (const TGonderilenKomut &k : giden) {
-            TQuery q(*sunucu);
-            try {
-                if (!k.prosedur.isEmpty()) {
-                    // A server procedure's parameters are declared NOT NULL on these roads; the
-                    // client's values go into a table declared the same way.
-                    const QString tablo = QStringLiteral("PRM_") + k.prosedur;
-                    QStringList kolon, isaret;
-                    for (const QString &a : k.adlar) {
-                        kolon << a + QStringLiteral(" NOT NULL");
-                        isaret << QLatin1Char(':') + a;
-                    }
-                    if (kolon.isEmpty())
-                        continue;
-                    executeSql(*sunucu, QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(tablo, kolon.join(',')));
-                    q.setSql(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(tablo, isaret.join(',')));
-                    for (int i = 0; i < k.adlar.size(); ++i)
-                        q.setParam(k.adlar[i], k.degerler[i]);
-                    q.execute();
-                    continue;
-                }
-                // The server's dialect is the embedded one here, as the ODBC data source is SQLite.
-                q.setSql(SqlText::toSqlite(k.sql));
-                for (int i = 0; i < k.adlar.size(); ++i)
-                    q.setParam(k.adlar[i], k.degerler[i]);
-                if (k.sql.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive))
-                    q.open();
-                else
-                    q.execute();
-                ++calisan;
-            } catch (const TDbError &e) {
-                ADD_FAILURE() << metinle(k).toStdString() << "\n  -> " << e.driverText().toStdString();
-            }
-        }
-    }
-
-    // No value left the client as NULL.
-    void nullYok()
-    {
-        for (const TGonderilenKomut &k : giden)
-            for (const QVariant &v : k.degerler)
-                EXPECT_FALSE(bos(v)) << metinle(k).toStdString();
-    }
-
-    bool gonderildi(const QString &parca) const
-    {
-        for (const TGonderilenKomut &k : giden)
-            if (k.prosedur.compare(parca, Qt::CaseInsensitive) == 0 || k.sql.contains(parca, Qt::CaseInsensitive))
-                return true;
-        return false;
-    }
+    SunucuProvasi() : prova(o.sirket, o.dir.filePath(QStringLiteral("sunucu.db"))) {}
+    void sunucudaCalistir() { calisan = prova.calistir(); }
+    void nullYok() { prova.nullYok(); }
+    bool gonderildi(const QString &parca) const { return prova.gonderildi(parca); }
 
     TSepetOrtami o;
     TKayitliEtkilesim kayit;
-    QString katiSirket;
-    QVector<TGonderilenKomut> giden;
-    std::unique_ptr<TConnection> sunucu;
+    Prova::TSunucuProvasi prova;
     int calisan = 0;
 };
 
@@ -187,12 +107,12 @@ TEST_F(SunucuProvasi, DealerRoadRunsOnStrictTables)
     sunucudaCalistir();
     EXPECT_GT(calisan, 5);
     // On the server the basket's "= ''" filters find the dealer's rows.
-    EXPECT_EQ(openQuery(*sunucu, "SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu=:c AND plasiyer_kodu='' AND sp_not=''",
+    EXPECT_EQ(openQuery(*prova.sunucu, "SELECT COUNT(*) FROM tb_sepet WHERE cari_kodu=:c AND plasiyer_kodu='' AND sp_not=''",
                         {{"c", o.kullanici.CariKodu}})
                   .cell(0, 0)
                   .toLongLong(),
               tekilStok.size());
-    EXPECT_EQ(openQuery(*sunucu, "SELECT COUNT(*) FROM TB_ARAMA WHERE KISIT1=''").cell(0, 0).toLongLong(), 1);
+    EXPECT_EQ(openQuery(*prova.sunucu, "SELECT COUNT(*) FROM TB_ARAMA WHERE KISIT1=''").cell(0, 0).toLongLong(), 1);
 }
 
 // Product information: the equivalents window and its basket row, complements, group
@@ -202,7 +122,7 @@ TEST_F(SunucuProvasi, ProductInformationRunsOnStrictTables)
     ASSERT_TRUE(o.bayiGirisi());
     TConnection &db = o.db();
     executeSql(db, "DELETE FROM tb_sepet WHERE cari_kodu=:c", {{"c", o.kullanici.CariKodu}});
-    giden.clear();
+    prova.giden.clear();
     const QString grup = openQuery(db, "SELECT MIN(muadil_id) FROM tb_muadil_urundetay").cell(0, 0).toString();
     {
         TfrmMuadilSiparis f(db, o.kullanici, o.ayarlar.get(), grup, TDurumSutunlari{}, false, false);
@@ -245,7 +165,42 @@ TEST_F(SunucuProvasi, ProductInformationRunsOnStrictTables)
     nullYok();
     // The picture query's RIGHT() is T-SQL; the SQLite data source behind ODBC here has no such
     // function (the embedded connection registers it), so that one statement is not replayed.
-    giden.removeIf([](const TGonderilenKomut &k) { return k.sql.contains(QStringLiteral("RIGHT(DOSYAADI")); });
+    prova.giden.removeIf([](const TGonderilenKomut &k) { return k.sql.contains(QStringLiteral("RIGHT(DOSYAADI")); });
     sunucudaCalistir();
     EXPECT_GT(calisan, 8);
+}
+
+// The replay itself refuses what the server refuses: a NOT NULL column left to a default the
+// server does not have, a text past its width, a wrong type, a typed null and a null date.
+TEST_F(SunucuProvasi, ReplayRefusesWhatTheServerRefuses)
+{
+    struct Durum
+    {
+        const char *sql;
+        QVariant deger;
+        const char *hata;
+    };
+    const Durum durumlar[] = {
+        {"INSERT INTO tb_stoktakiplistesi (CARI_KODU,STOK_KODU,MIKTAR) VALUES ('C','S',:V)", 1, "NOT NULL"},
+        {"INSERT INTO tb_robot (d_kelime, y_kelime) VALUES (:V, 'Y')", QString(51, 'A'), "truncated"},
+        {"INSERT INTO TB_ARAMA (KULLID,TERMINALNO,KISIT1,SONUC) VALUES ('K',:V,'',0)", QString("bir"), "data type int"},
+        {"INSERT INTO TB_ARAMA (KULLID,TERMINALNO,KISIT1,SONUC) VALUES ('K',1,'',:V)", QVariant(QMetaType::fromType<int>()), "NOT NULL"},
+        {"INSERT INTO tb_siparisbakiyeislem (cari_kod,stok_kodu,siparis_no,kalan_miktar,islem,durum,kapatan_kullanici,"
+         "islem_tarih) VALUES ('C','S','N',1,'SEVK','A','',:V)",
+         QDate(), ""},
+    };
+    for (const Durum &d : durumlar) {
+        prova.giden = {TGonderilenKomut{QString::fromUtf8(d.sql), {}, {QStringLiteral("V")}, {d.deger}}};
+        SCOPED_TRACE(d.sql);
+        if (*d.hata)
+            EXPECT_NONFATAL_FAILURE(prova.calistir(), d.hata);
+        else
+            EXPECT_EQ(prova.calistir(), 1); // a nullable date takes the NULL
+    }
+    // A typed null and a null date are NULLs the client sent.
+    for (const QVariant &v : {QVariant(QMetaType::fromType<int>()), QVariant(QDate()), QVariant(QDateTime())}) {
+        prova.giden = {TGonderilenKomut{QStringLiteral("SELECT :V"), {}, {QStringLiteral("V")}, {v}}};
+        SCOPED_TRACE(v.typeName());
+        EXPECT_NONFATAL_FAILURE(prova.nullYok(), "V=NULL");
+    }
 }

@@ -2,16 +2,21 @@
 // The order window's part for the transfer tests: its state built from an order's rows as the
 // window fills it (header query, lines; keys upper case), the ERP session on the company.
 #include "DemoSirket.h"
+#include "companydb/CompanyDb.h"
 #include "companydb/GomuluErp.h"
 #include "orders/SiparisDetayDurumu.h"
 #include "server/Connection.h"
 #include "server/Erp.h"
 #include "server/Query.h"
 #include "server/RecordSet.h"
+#include "session/TAyar.h"
 #include "session/TProgramUser.h"
 #include "session/TProperties.h"
 
+#include <QTemporaryDir>
 #include <QVariantHash>
+#include <memory>
+#include <stdexcept>
 #include <ostream>
 
 // Readable QString values in failure reports.
@@ -62,3 +67,29 @@ inline void ofisHazirla(TConnection &conn, TProperties &ayarlar, TProgramUser &o
     ofis.KullaniciKodu = ofis.PlasiyerKodu = ofis.TicarisetUser = QStringLiteral("OFIS");
     ofis.TicarisetPassword = QStringLiteral("1234");
 }
+// The office desk on a fresh demo copy: the transfer settings, the office user with its ERP
+// login, and the ERP sessions made on this company.
+struct TOfisMasasi
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TConnection> db;
+    std::unique_ptr<TProperties> ayarlar;
+    TAyar ayar;
+    TProgramUser ofis;
+    TSiparisOrtami ortam;
+
+    TOfisMasasi()
+    {
+        if (!demoSirketKopyala(dir.filePath("s.db")))
+            throw std::runtime_error("demo company copy failed");
+        db = CompanyDb::openEmbedded(dir.filePath("s.db"));
+        ayarlar = std::make_unique<TProperties>(dir.filePath("Ayarlar.ini"));
+        ofisHazirla(*db, *ayarlar, ofis);
+        ortam = TSiparisOrtami{db.get(), &ofis, ayarlar.get(), &ayar};
+    }
+    ~TOfisMasasi() { TErpOturumu::setUretici({}); }
+    template <typename Erp> void erpKur()
+    {
+        TErpOturumu::setUretici([this] { return std::make_unique<Erp>(*db); });
+    }
+};

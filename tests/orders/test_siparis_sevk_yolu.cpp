@@ -30,19 +30,10 @@ namespace {
 
 TEST(SiparisSevkYolu, OrderToShipmentWithRequests)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(demoSirketKopyala(dir.filePath("s.db")));
-    auto db = CompanyDb::openEmbedded(dir.filePath("s.db"));
-    TProperties ayarlar(dir.filePath("Ayarlar.ini"));
-    ayarlar.AktarimSirketi = demoErpGirisi(*db).sirket;
-    ayarlar.DepoKodu = 1;
-    ayarlar.IsIrsaliye = false;
-    TAyar ayar;
-    TProgramUser ofis;
-    ofis.KullaniciKodu = ofis.PlasiyerKodu = ofis.TicarisetUser = "OFIS";
-    ofis.TicarisetPassword = "1234";
-    const TSiparisOrtami ortam{db.get(), &ofis, &ayarlar, &ayar};
-    TErpOturumu::setUretici([&db] { return std::make_unique<TGomuluErp>(*db); });
+    TOfisMasasi m;
+    auto &db = m.db;
+    const TSiparisOrtami &ortam = m.ortam;
+    m.erpKur<TGomuluErp>();
     TKayitliEtkilesim etkilesim;
 
     // The office transfers the waiting order 1001 (three items).
