@@ -21,6 +21,7 @@
 #include "companydb/DemoVeriCari.h"
 #include "companydb/DemoVeriAnaliz.h"
 #include "companydb/DemoVeriMesaj.h"
+#include "companydb/DemoVeriSayfa.h"
 #include "companydb/DemoVeriTablolar.h"
 #include "companydb/DemoVeriTahsilat.h"
 #include "companydb/GomuluErp.h"
@@ -1228,6 +1229,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         tahsilatDemoVerileriniYaz(conn);
         analizVerileriniYaz(db, Saat::bugun());
         demoMesajlariniYaz(conn);
+        sayfaDemoVerileriniYaz(conn);
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();
     }

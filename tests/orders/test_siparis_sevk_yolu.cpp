@@ -44,6 +44,8 @@ TEST(SiparisSevkYolu, OrderToShipmentWithRequests)
     const TSiparisOrtami ortam{db.get(), &ofis, &ayarlar, &ayar};
     TErpOturumu::setUretici([&db] { return std::make_unique<TGomuluErp>(*db); });
     TKayitliEtkilesim etkilesim;
+    // Only this test's requests: the demo's own wait for the office too.
+    executeSql(*db, "DELETE FROM tb_siparisbakiyeislem");
 
     // The office transfers the waiting order 1001 (three items).
     TSiparisDetayDurumu d;
@@ -179,13 +181,15 @@ TEST(SiparisSevkYolu, CloseAllRequests)
     TAyar ayar;
     TProgramUser ofis;
     ofis.PlasiyerKodu = "OFIS";
+    executeSql(*db, "DELETE FROM tb_siparisbakiyeislem");
     for (const char *islem : {"SEVK", "IPTAL", "SEVK"})
         executeSql(*db, "INSERT INTO tb_siparisbakiyeislem (cari_kod, stok_kodu, siparis_no, kalan_miktar, islem, durum) "
                         "VALUES ('C', 'S', 'N', 1, :I, 'A')",
                    {{"I", islem}});
     TSiparisBakiyeIslemSayfasi sayfa;
     sayfa.kur(TSiparisOrtami{db.get(), &ofis, &ayarlar, &ayar});
-    sayfa.yenile();
+    // Shown, the tab lists the open requests without "Yenile".
+    sayfa.show();
     ASSERT_EQ(sayfa.grdBakiyeIslemModel->rowCount(), 3);
     TKayitliEtkilesim etkilesim;
     etkilesim.cevapla({true});
