@@ -130,7 +130,7 @@ struct TAcikSiparis
 // Writes the order and returns its number.
 QString erpSiparisiYaz(TConnection &conn, const TAcikSiparis &s, const QList<TUrun> &u, qint64 sira)
 {
-    const QString no = TGomuluErp::belgeNumarasi(QStringLiteral("B"), sira);
+    const QString no = TGomuluErp::belgeNumarasi(QStringLiteral("BK"), sira);
     const QString plasiyer = cariPlasiyeri(conn, s.cari);
     const QDateTime zaman(Saat::bugun().addDays(-s.gunOnce), QTime(10, 15));
     TQuery satir(conn);
