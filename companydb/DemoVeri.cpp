@@ -22,6 +22,7 @@
 #include "companydb/DemoVeriAnaliz.h"
 #include "companydb/DemoVeriMesaj.h"
 #include "companydb/DemoVeriSevk.h"
+#include "companydb/DemoVeriSayfa.h"
 #include "companydb/DemoVeriTablolar.h"
 #include "companydb/DemoVeriTahsilat.h"
 #include "companydb/GomuluErp.h"
@@ -1229,6 +1230,7 @@ void seed(TConnection &conn, int stockItems, const Progress &progress)
         tahsilatDemoVerileriniYaz(conn);
         analizVerileriniYaz(db, Saat::bugun());
         demoMesajlariniYaz(conn);
+        sayfaDemoVerileriniYaz(conn);
         DemoVeriSevk::erpSiparisleriniTamamla(conn);
         ilerleme.bildir(95, "Kayıtlar diske yazılıyor");
         islem.commit();

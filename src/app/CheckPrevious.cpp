@@ -57,18 +57,18 @@ private:
     bool m_sahiplen = false;
 };
 
-// Asks the running copy to bring its window to the front; best effort.
-void oneGetirIste(const QString &anahtar)
+// Asks the running copy to bring its window to the front; true when the request went out. The
+// request is in the socket once written: the running copy may be busy, and nobody waits for it.
+bool oneGetirIste(const QString &anahtar)
 {
     QLocalSocket soket;
     soket.connectToServer(anahtar);
     if (!soket.waitForConnected(2000))
-        return;
+        return false;
     soket.write("RAISE\n");
-    soket.waitForBytesWritten(2000);
-    soket.disconnectFromServer();
-    if (soket.state() != QLocalSocket::UnconnectedState)
-        soket.waitForDisconnected(1000);
+    const bool gitti = soket.waitForBytesWritten(2000) || soket.bytesToWrite() == 0;
+    soket.abort();
+    return gitti;
 }
 
 } // namespace
@@ -153,7 +153,7 @@ bool CheckPrevious::kontrol(int maxKopya)
         }
         m_bellek->detach();
     }
-    oneGetirIste(m_anahtar);
+    m_devredildi = oneGetirIste(m_anahtar);
     return true;
 }
 

@@ -35,6 +35,9 @@ public:
     void setAnaPencere(QWidget *pencere);
 
     bool sayildi() const { return m_sayildi; }
+    // After a refusal: the running copy got the request to come to the front (and says itself
+    // that the program runs), so this one can end at once without a window.
+    bool devredildi() const { return m_devredildi; }
     QString anahtar() const { return m_anahtar; }
 
     // Key of the record, the lock and the local socket for a program file.
@@ -64,6 +67,7 @@ private:
     QLocalServer *m_sunucu = nullptr;
     QPointer<QWidget> m_pencere;
     bool m_sayildi = false;
+    bool m_devredildi = false;
 };
 
 // Whether a process with that id is alive and runs the given program file (Linux /proc).

@@ -44,8 +44,9 @@ void TDurumPaneli::paintEvent(QPaintEvent *e)
 
 TDurumCubugu::TDurumCubugu(QStatusBar *bar)
 {
-    // The name and PRG_BILGI take what the others leave; the short panels keep their whole text.
-    const int esneklik[6] = {0, 3, 0, 0, 0, 2};
+    // The name takes what the others leave; the short panels and PRG_BILGI (the service line
+    // with its phone number) keep their whole text.
+    const int esneklik[6] = {0, 1, 0, 0, 0, 0};
     for (int i = 0; i < 6; ++i) {
         panel[i] = new TDurumPaneli(esneklik[i] > 0, bar);
         panel[i]->setObjectName(QStringLiteral("stbPanel%1").arg(i));

@@ -148,7 +148,6 @@ TfrmGirisEkrani::TfrmGirisEkrani(TProperties &ayarlar, TDataListeModul &dm, TPro
     ana->addLayout(dugmeler);
     setMinimumWidth(820);
 
-    // Enter moves through code, password and straight to "Giriş".
     setTabOrder(edtKullaniciKodu, edtKullaniciSifre);
     setTabOrder(edtKullaniciSifre, btnEvet);
     setTabOrder(btnEvet, btnHayir);
@@ -244,13 +243,12 @@ void TfrmGirisEkrani::showEvent(QShowEvent *e)
 
 void TfrmGirisEkrani::keyPressEvent(QKeyEvent *e)
 {
-    // Enter moves on like Tab; on a button it presses the button.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
-        if (auto *btn = qobject_cast<QPushButton *>(focusWidget())) {
-            btn->click();
-            return;
-        }
-        focusNextChild();
+    // Enter logs in from every box; on a button it presses that button. An open list of the
+    // combo box has taken its Enter before it gets here.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)) {
+        auto *btn = qobject_cast<QPushButton *>(focusWidget());
+        (btn ? btn : btnEvet)->click();
         return;
     }
     QDialog::keyPressEvent(e);

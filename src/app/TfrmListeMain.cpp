@@ -654,7 +654,7 @@ void TfrmListeMain::sirketAyarlariniOku()
             tabFinans->setPosResmi(p.PosImage);
         pnlFooter->setVisible(p.AltBanner);
         tabArama->pnlIskonto->setVisible(p.FiyatSekmesi);
-        tabArama->pnlBanner->setVisible(p.UstBanner);
+        tabArama->setBannerGorunur(p.UstBanner);
         // A period of 0 would spin; the shortest is a second.
         const int sure = qMax(1, m_ayar.BannerSure) * 1000;
         if (p.UstBanner) {

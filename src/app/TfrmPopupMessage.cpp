@@ -2,6 +2,7 @@
 
 #include "common/Simgeler.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,7 +106,28 @@ void TfrmPopupMessage::yerlestir()
     if (!ekran)
         return;
     const QRect alan = ekran->availableGeometry();
-    move(alan.right() - width() + 1 - EkranKenari, alan.bottom() - height() + 1 - EkranKenari);
+    move(uyariYeri(alan, size(), parentWidget() ? parentWidget()->window() : nullptr));
+}
+
+QPoint TfrmPopupMessage::uyariYeri(const QRect &alan, const QSize &boy, const QWidget *pencere)
+{
+    // The corner of the screen, unless a button of the window stands there ("Tüm Sepeti Sil" of
+    // the basket, at the bottom right of a maximised window): then up the right edge to the
+    // first place that covers none.
+    QList<QRect> dugmeler;
+    if (pencere) {
+        for (const QAbstractButton *b : pencere->findChildren<QAbstractButton *>())
+            if (b->isVisibleTo(pencere) && b->isVisible() && b->window() == pencere)
+                dugmeler.append(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+    }
+    const int x = alan.right() - boy.width() + 1 - EkranKenari;
+    const int enAlt = alan.bottom() - boy.height() + 1 - EkranKenari;
+    for (int y = enAlt; y >= alan.top() + EkranKenari; y -= 4) {
+        const QRect yer(QPoint(x, y), boy);
+        if (std::none_of(dugmeler.cbegin(), dugmeler.cend(), [&yer](const QRect &d) { return d.intersects(yer); }))
+            return yer.topLeft();
+    }
+    return {x, enAlt};
 }
 
 void TfrmPopupMessage::goster()

@@ -35,6 +35,10 @@ public:
 
     Asama asama() const { return m_asama; }
 
+    // Top left of an alert of the given size in the screen area: the bottom-right corner, or
+    // higher up the right edge where the corner would cover a button of the window.
+    static QPoint uyariYeri(const QRect &alan, const QSize &boy, const QWidget *pencere);
+
     QLabel *lblBaslik = nullptr;
     QLabel *lblMesaj = nullptr;
     QLabel *imgUyari = nullptr;

@@ -6,14 +6,17 @@
 #include "common/Pencere.h"
 #include "common/Yardimci.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 const QString OnayAlani = QStringLiteral("onay");
+constexpr int MinAdGenisligi = 120;
 }
 
 TTakipOnayModel::TTakipOnayModel(QObject *parent) : TGridModel(parent)
@@ -127,7 +130,23 @@ TfrmTakipListesi::TfrmTakipListesi(TConnection &conn, const TProgramUser &user, 
     auto *kok = new QVBoxLayout(this);
     kok->addWidget(grdTakip, 1);
     kok->addLayout(dugmeler);
-    resize(860, 380);
+    // As wide as the columns need, where the screen allows.
+    const int en = grdTakip->horizontalHeader()->length() + 2 * grdTakip->frameWidth() +
+                   style()->pixelMetric(QStyle::PM_ScrollBarExtent) + kok->contentsMargins().left() +
+                   kok->contentsMargins().right() + 4;
+    resize(EkranaSigan(parent, QSize(qMax(860, en), 380)));
+    grdTakip->viewport()->installEventFilter(this);
+}
+
+bool TfrmTakipListesi::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == grdTakip->viewport() && e->type() == QEvent::Resize) {
+        const int ad = grdTakipModel->visibleColumnOf(QStringLiteral("stok_adi"));
+        const int fazla = grdTakip->horizontalHeader()->length() - grdTakip->viewport()->width();
+        if (ad >= 0 && fazla > 0)
+            grdTakip->setColumnWidth(ad, qMax(MinAdGenisligi, grdTakip->columnWidth(ad) - fazla));
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfrmTakipListesi::btnSepeteEkleClick()

@@ -50,6 +50,9 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    // "Onay" is never beyond the right edge: where the columns are wider than the list, the
+    // product name gives up the difference.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     TConnection &m_conn;

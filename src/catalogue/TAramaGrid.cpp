@@ -17,6 +17,16 @@ QPixmap tuval(int boy = 14)
     return p;
 }
 
+// The colour is the meaning: a disabled control (a display-only box) shows it unchanged instead
+// of the style's grey, which would read as "Arayınız..".
+QIcon renkKorur(const QPixmap &p)
+{
+    QIcon i;
+    i.addPixmap(p, QIcon::Normal);
+    i.addPixmap(p, QIcon::Disabled);
+    return i;
+}
+
 QIcon yuvarlak(const QColor &renk, const QString &harf = {}, int boy = 14)
 {
     QPixmap p = tuval(boy);
@@ -33,7 +43,8 @@ QIcon yuvarlak(const QColor &renk, const QString &harf = {}, int boy = 14)
         g.setPen(Qt::white);
         g.drawText(QRectF(0, 0, 14, 14), Qt::AlignCenter, harf);
     }
-    return QIcon(p);
+    g.end();
+    return renkKorur(p);
 }
 
 QIcon kare(const QColor &renk, const QString &harf)
@@ -50,7 +61,8 @@ QIcon kare(const QColor &renk, const QString &harf)
     g.setFont(f);
     g.setPen(Qt::white);
     g.drawText(QRectF(0, 0, 14, 14), Qt::AlignCenter, harf);
-    return QIcon(p);
+    g.end();
+    return renkKorur(p);
 }
 
 } // namespace

@@ -45,6 +45,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QScreen>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -119,6 +120,26 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     btnBannerIleri = ok("btnBannerIleri", QStyle::SP_ArrowRight, QStringLiteral("İleri"));
     // Banners and the scrolling line show once the company settings ask for them.
     pnlBanner->setVisible(false);
+    btnBannerKatla = new QToolButton(this);
+    btnBannerKatla->setObjectName(QStringLiteral("btnBannerKatla"));
+    btnBannerKatla->setCheckable(true);
+    btnBannerKatla->setAutoRaise(true);
+    btnBannerKatla->setFixedSize(22, 20);
+    btnBannerKatla->setVisible(false);
+    connect(btnBannerKatla, &QToolButton::clicked, this, [this](bool acik) {
+        m_bannerSecim = acik;
+        bannerGuncelle();
+    });
+    connect(&TBildirim::ornek(), &TBildirim::yerlesimOkunsun, this, [this](QSettings *depo) {
+        const QVariant v = depo->value(QStringLiteral("aramaBanner"));
+        if (v.isValid())
+            m_bannerSecim = v.toBool();
+        bannerGuncelle();
+    });
+    connect(&TBildirim::ornek(), &TBildirim::yerlesimYazilsin, this, [this](QSettings *depo) {
+        if (m_bannerSecim)
+            depo->setValue(QStringLiteral("aramaBanner"), *m_bannerSecim);
+    });
     pnlBanner->installEventFilter(this);
     yerlesim->addWidget(pnlBanner);
 
@@ -128,6 +149,7 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     auto *lejant = new QHBoxLayout(pnlLejant);
     lejant->setContentsMargins(2, 2, 2, 2);
     lejant->setSpacing(8);
+    lejant->addWidget(btnBannerKatla);
     const struct
     {
         const char *metin;
@@ -1293,9 +1315,34 @@ void TAramaSayfasi::bannerBoyutla()
         l->setFixedSize(BannerGenislik * h / BannerYukseklik, h);
 }
 
+void TAramaSayfasi::setBannerGorunur(bool sirketIstiyor)
+{
+    m_bannerSirket = sirketIstiyor;
+    bannerGuncelle();
+}
+
+bool TAramaSayfasi::bannerAcik() const
+{
+    if (m_bannerSecim)
+        return *m_bannerSecim;
+    const QScreen *ekran = screen();
+    return !ekran || ekran->availableGeometry().height() >= BannerEkranYuksekligi;
+}
+
+void TAramaSayfasi::bannerGuncelle()
+{
+    const bool acik = bannerAcik();
+    pnlBanner->setVisible(m_bannerSirket && acik);
+    btnBannerKatla->setVisible(m_bannerSirket);
+    btnBannerKatla->setChecked(acik);
+    btnBannerKatla->setArrowType(acik ? Qt::UpArrow : Qt::DownArrow);
+    btnBannerKatla->setToolTip(acik ? QStringLiteral("Reklamları gizle") : QStringLiteral("Reklamları göster"));
+}
+
 void TAramaSayfasi::showEvent(QShowEvent *e)
 {
     TCalismaSayfasi::showEvent(e);
+    bannerGuncelle(); // the screen may have changed
     bannerBoyutla();
     hizliAramaOdakla();
 }

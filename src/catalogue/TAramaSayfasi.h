@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -51,6 +52,14 @@ public:
     QLabel *imgBanner2 = nullptr;
     QToolButton *btnBannerIleri = nullptr;
     QToolButton *btnBannerGeri = nullptr;
+    // Folds and unfolds the banners (checked: shown); there while the company shows banners.
+    QToolButton *btnBannerKatla = nullptr;
+    // Banners of the company (USTBANNER). Whether they are open is the user's: the fold button's
+    // last choice, kept in the window's layout store; without one, open only on a screen of at
+    // least BannerEkranYuksekligi lines, so on a laptop the results get the room.
+    void setBannerGorunur(bool sirketIstiyor);
+    bool bannerAcik() const;
+    static constexpr int BannerEkranYuksekligi = 900;
     QWidget *pnlLejant = nullptr;
     TDovizPaneli *pnlDoviz = nullptr; // "Döviz Kurları": filled once the company settings are read
     QWidget *pnlKriter = nullptr;
@@ -243,6 +252,9 @@ private:
     TResimDelegate *m_resimDelegate = nullptr;
     int m_satirYuksekligi = 22;
     QThreadPool m_isitma;
+    bool m_bannerSirket = false;
+    std::optional<bool> m_bannerSecim; // the user's fold choice, when he made one
+    void bannerGuncelle();
     QHash<QString, QWidget *> m_lejant;
 
     void sayfayiGoster();

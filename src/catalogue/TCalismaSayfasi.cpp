@@ -70,6 +70,12 @@ QTableView *TCalismaSayfasi::liste(QWidget *parent, const char *ad, TGridModel *
     v->verticalHeader()->setVisible(false);
     v->verticalHeader()->setDefaultSectionSize(22);
     v->horizontalHeader()->setHighlightSections(false);
+    // Captions and values are not cut, also where the list's owner never applies the widths
+    // itself: the first filling applies them (and from then on every reload widens).
+    QObject::connect(m, &QAbstractItemModel::modelReset, v, [m, v] {
+        if (!v->property("velunorIcerikGenisligi").toBool()) // set by applyWidths
+            m->applyWidths(v);
+    });
     if (model)
         *model = m;
     return v;

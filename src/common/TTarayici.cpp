@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QDir>
 #include <QMenu>
 #include <QStandardPaths>
@@ -17,6 +18,10 @@
 #include <atomic>
 #include <future>
 #include <mutex>
+
+#if !defined(Q_OS_WIN)
+#include <unistd.h>
+#endif
 
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
@@ -65,11 +70,43 @@ TTarayiciGorunumuUretici uretici()
 
 } // namespace
 
+bool (*TTarayici::yoneticiMi)() = [] {
+#if defined(Q_OS_WIN)
+    return false;
+#else
+    return ::geteuid() == 0;
+#endif
+};
+
+QString TTarayici::motorEngeli(bool yonetici, const QByteArray &sandboxKapali, const QByteArray &chromiumBayraklari,
+                               const QStringList &argumanlar)
+{
+    if (!yonetici || !sandboxKapali.isEmpty() || chromiumBayraklari.split(' ').contains("--no-sandbox") ||
+        argumanlar.contains(QStringLiteral("--no-sandbox")))
+        return {};
+    return QStringLiteral("Bu sayfa gösterilemiyor: program yönetici (root) hesabıyla çalışıyor ve web tarayıcısı "
+                          "bu hesapta güvenlik korumasıyla açılamıyor. Sayfayı görmek için programı kendi "
+                          "kullanıcı hesabınızla başlatın.");
+}
+
+QString TTarayici::motorEngeli()
+{
+    return motorEngeli(yoneticiMi(), qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"),
+                       QCoreApplication::arguments());
+}
+
 TTarayici::TTarayici(QWidget *parent, bool gizli) : QWidget(parent), m_gizli(gizli)
 {
     setObjectName(QStringLiteral("wbTarayici"));
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
+    lblEngel = new QLabel(this);
+    lblEngel->setObjectName(QStringLiteral("lblEngel"));
+    lblEngel->setWordWrap(true);
+    lblEngel->setAlignment(Qt::AlignCenter);
+    lblEngel->setMargin(24);
+    lblEngel->setVisible(false);
+    l->addWidget(lblEngel);
     actGeri = new QAction(QStringLiteral("Geri"), this);
     actIleri = new QAction(QStringLiteral("İleri"), this);
     actYenile = new QAction(QStringLiteral("Yenile"), this);
@@ -99,6 +136,15 @@ QWidget *TTarayici::gorunum()
 {
     if (m_gorunum)
         return m_gorunum->widget();
+    // Started anyway, the engine would end the program without a word.
+    const QString engel = motorEngeli();
+    if (!engel.isEmpty()) {
+        if (lblEngel->text().isEmpty())
+            qWarning("Web tarayıcısı başlatılmadı: program root olarak çalışıyor ve tarayıcının koruma alanı açık.");
+        lblEngel->setText(engel);
+        lblEngel->setVisible(true);
+        return nullptr;
+    }
     paylasilanBaglamiKur();
     TTarayiciGorunumuUretici yap = uretici();
     if (!yap)

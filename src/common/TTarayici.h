@@ -4,6 +4,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
 class TTarayiciGorunumu;
 
@@ -48,6 +49,18 @@ public:
     static QString onbellekKlasoru();
     // Whether any browser started the engine in this process.
     static bool motorBasladi();
+
+    // Why the engine cannot start in this process, empty when it can. The engine ends the whole
+    // process when it is started by root with its sandbox on, so the browser then shows this
+    // text instead of starting it. The sandbox counts as off through the engine's own switches:
+    // QTWEBENGINE_DISABLE_SANDBOX or "--no-sandbox" in QTWEBENGINE_CHROMIUM_FLAGS or the arguments.
+    static QString motorEngeli();
+    static QString motorEngeli(bool yonetici, const QByteArray &sandboxKapali, const QByteArray &chromiumBayraklari,
+                               const QStringList &argumanlar);
+    // Whether the process runs as root; tests replace it.
+    static bool (*yoneticiMi)();
+    // The text shown in place of the page when the engine cannot start (hidden otherwise).
+    QLabel *lblEngel = nullptr;
 
 Q_SIGNALS:
     void yuklendi(bool basarili);

@@ -9,6 +9,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -60,6 +61,13 @@ TSiparisBakiyeIslemSayfasi::TSiparisBakiyeIslemSayfasi(QWidget *parent) : QWidge
 }
 
 void TSiparisBakiyeIslemSayfasi::kur(const TSiparisOrtami &ortam) { m_ortam = ortam; }
+
+void TSiparisBakiyeIslemSayfasi::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        yenile();
+}
 
 void TSiparisBakiyeIslemSayfasi::yenile()
 {

@@ -32,6 +32,10 @@ public Q_SLOTS:
     void islemleriKapat();
     void istegiAc(int satir);
 
+protected:
+    // The requests are read each time the tab comes up, as the other lists of the page are.
+    void showEvent(QShowEvent *e) override;
+
 private:
     TSiparisOrtami m_ortam;
 };

@@ -2,6 +2,7 @@
 #include "server/Bicim.h"
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 
 
@@ -167,15 +168,71 @@ int TGridModel::captionWidth(const QTableView *view, const QString &caption)
     return QFontMetrics(f).horizontalAdvance(caption) + 16;
 }
 
+namespace {
+
+// Rows measured for a column's values (a long list is not measured to its end), and the most a
+// column takes for its values.
+constexpr int ContentSampleRows = 100;
+constexpr int MaxContentWidth = 420;
+
+// Width the values of a visible column need in the view: the widest of the first rows (text,
+// icon and the cell's padding); 0 without rows.
+int contentWidth(const TGridModel &m, const QTableView *view, int visibleColumn)
+{
+    const int rows = qMin(m.rowCount(), ContentSampleRows);
+    if (rows == 0 || visibleColumn < 0 || visibleColumn >= m.columnCount())
+        return 0;
+    const QFontMetrics fm(view->font());
+    const int icon = view->iconSize().isValid() ? view->iconSize().width()
+                                                : view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    int widest = 0;
+    for (int r = 0; r < rows; ++r) {
+        const QModelIndex i = m.index(r, visibleColumn);
+        const QString text = m.data(i, Qt::DisplayRole).toString();
+        int w = text.isEmpty() ? 0 : fm.horizontalAdvance(text);
+        if (m.data(i, Qt::DecorationRole).isValid())
+            w += icon + 4;
+        widest = qMax(widest, w);
+    }
+    // The cell's padding on both sides and its grid line, as the style sheet draws them.
+    return widest > 0 ? widest + 16 : 0;
+}
+
+// Width of a visible column: the stored or defined one, widened for its caption and for its
+// values (up to MaxContentWidth).
+int neededWidth(const TGridModel &m, const QTableView *view, int v)
+{
+    const TGridColumn &c = m.columnAt(v);
+    const int width = m.storedWidths.value(c.field, c.width);
+    const QString caption = m.headerData(v, Qt::Horizontal, Qt::DisplayRole).toString();
+    return qMax(qMax(width, TGridModel::captionWidth(view, caption)), qMin(contentWidth(m, view, v), MaxContentWidth));
+}
+
+} // namespace
+
+// Besides the header's promise (stored or defined width, never narrower than the caption): as
+// wide as the shown values need, the last column filling the view; from then on every reload of
+// the rows widens the columns the new values need, and a column the user made wider stays so.
 void TGridModel::applyWidths(QTableView *view) const
 {
-    for (int v = 0; v < m_visible.size(); ++v) {
-        const TGridColumn &c = columnAt(v);
-        const int width = storedWidths.value(c.field, c.width);
-        const QString caption = headerData(v, Qt::Horizontal, Qt::DisplayRole).toString();
-        view->setColumnWidth(v, qMax(width, captionWidth(view, caption)));
-    }
+    view->horizontalHeader()->setStretchLastSection(true);
+    for (int v = 0; v < m_visible.size(); ++v)
+        view->setColumnWidth(v, neededWidth(*this, view, v));
+    // New rows may need more room than the ones measured now.
+    if (view->property("velunorIcerikGenisligi").toBool())
+        return;
+    view->setProperty("velunorIcerikGenisligi", true);
+    connect(this, &QAbstractItemModel::modelReset, view, [this, view] {
+        if (view->model() != this)
+            return;
+        for (int v = 0; v < m_visible.size(); ++v) {
+            const int w = neededWidth(*this, view, v);
+            if (view->columnWidth(v) < w)
+                view->setColumnWidth(v, w);
+        }
+    });
 }
+
 
 TGridColumn gridKolonu(const char *alan, const char *baslik, int genislik, const QString &bicim)
 {

@@ -166,6 +166,15 @@ TEST_F(Program, FirstStartScreenshotThenSecondCopyEnds)
     EXPECT_FALSE(QFileInfo::exists(db2));
     EXPECT_EQ(arkada.state(), QProcess::Running);
 
+    // Started plainly (no screenshot to end it), the second copy hands over to the first and
+    // ends by itself: no message of its own waits behind the first copy's window.
+    QProcess elle;
+    calistir(elle, {QStringLiteral("--company"), db2});
+    ASSERT_TRUE(elle.waitForFinished(30000)) << "the refused copy stayed alive";
+    EXPECT_EQ(elle.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(db2));
+    EXPECT_EQ(arkada.state(), QProcess::Running);
+
     // Killed without signing off, the first copy does not hold the next start back.
     arkada.kill();
     ASSERT_TRUE(arkada.waitForFinished(20000));

@@ -49,8 +49,9 @@ TEST(TfrmListeMainTest, StatusBarKeepsTheFileInATooltipAndEveryShortPanelWhole)
     for (const QLabel *l : frm.statusBar()->findChildren<QLabel *>())
         EXPECT_FALSE(l->text().contains(QStringLiteral("demo-sirket"))) << l->objectName().toStdString();
 
-    // A long customer name on the smallest screen: the short panels keep their whole text, the
-    // name gives way and keeps the whole of it in its tooltip.
+    // A long customer name on the smallest screen: the short panels and the service line (its
+    // phone number) keep their whole text, the name gives way and keeps the whole of it in its
+    // tooltip.
     TProgramUser k;
     k.CariKodu = QStringLiteral("120.01.0001");
     k.Cariisim = QStringLiteral("ÖRNEK OTOMOTİV YEDEK PARÇA SANAYİ VE TİCARET LİMİTED ŞİRKETİ ANKARA ŞUBESİ");
@@ -62,7 +63,7 @@ TEST(TfrmListeMainTest, StatusBarKeepsTheFileInATooltipAndEveryShortPanelWhole)
     frm.resize(1280, 720);
     frm.show();
     QCoreApplication::processEvents();
-    for (int i : {0, 2, 3, 4})
+    for (int i : {0, 2, 3, 4, 5})
         EXPECT_GE(frm.stbPanel[i]->width(), frm.stbPanel[i]->sizeHint().width()) << i;
     EXPECT_GE(frm.lblStokSayisi()->width(), frm.lblStokSayisi()->sizeHint().width());
     EXPECT_EQ(frm.stbPanel[1]->toolTip(), QStringLiteral("Müşteri Ünvanı : ") + k.Cariisim);

@@ -8,6 +8,7 @@
 #include "app/AnaPencereMetinleri.h"
 #include "app/DemoGiris.h"
 #include "app/TfrmPopupMessage.h"
+#include <QToolButton>
 #include "app/TFormArkaplan.h"
 #include "app/TMusteriSecimi.h"
 #include "app/SifreDegistirme.h"
@@ -610,7 +611,7 @@ TEST(AnaPencereCercevesi, PagesActivityClockAndGridWheel)
 TEST(AnaPencereCercevesi, EveryPageFitsSmallScreensWithoutSqueezedControls)
 {
     TfrmListeMain frm;
-    frm.tabArama->pnlBanner->show();
+    frm.tabArama->setBannerGorunur(true);
     frm.tabArama->pnlIskonto->show();
     frm.tabArama->ledHaber->show();
     frm.pnlFooter->show();
@@ -631,8 +632,9 @@ TEST(AnaPencereCercevesi, EveryPageFitsSmallScreensWithoutSqueezedControls)
                 continue;
             EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
         }
-        // The result list keeps room for more rows than the nine of the collapsed page.
-        EXPECT_GE(frm.tabArama->grdArama->viewport()->height(), 10 * frm.tabArama->grdArama->verticalHeader()->defaultSectionSize());
+        // The banners give way on these screens: the result list shows at least 18 rows.
+        EXPECT_FALSE(frm.tabArama->pnlBanner->isVisible());
+        EXPECT_GE(frm.tabArama->grdArama->viewport()->height(), 18 * frm.tabArama->grdArama->verticalHeader()->defaultSectionSize());
     }
 }
 
@@ -722,4 +724,57 @@ TEST_F(AnaPencere, OrderApprovalPollAlertsOnlyWhenTheListIsNotLookedAt)
     frm->tmrSiparisOnayTimer();
     EXPECT_EQ(ses, 2);
     EXPECT_EQ(uyarilar(), once + 2);
+}
+
+// The banners fold and unfold with their button on the legend row; the choice outlives the
+// window through the layout store and wins over the screen's default.
+TEST(AnaPencereCercevesi, BannerFoldIsTheUsersAndRemembered)
+{
+    QTemporaryDir dir;
+    QSettings depo(dir.filePath("yerlesim.ini"), QSettings::IniFormat);
+    {
+        TfrmListeMain frm;
+        frm.tabArama->setBannerGorunur(true);
+        frm.resize(1280, 650);
+        frm.show();
+        QCoreApplication::processEvents();
+        // The test screen is low: folded, with the button to open them.
+        ASSERT_TRUE(frm.tabArama->btnBannerKatla->isVisible());
+        EXPECT_FALSE(frm.tabArama->pnlBanner->isVisible());
+        frm.tabArama->btnBannerKatla->click();
+        EXPECT_TRUE(frm.tabArama->pnlBanner->isVisible());
+        Q_EMIT TBildirim::ornek().yerlesimYazilsin(&depo);
+    }
+    TfrmListeMain frm;
+    frm.tabArama->setBannerGorunur(true);
+    frm.show();
+    Q_EMIT TBildirim::ornek().yerlesimOkunsun(&depo);
+    EXPECT_TRUE(frm.tabArama->pnlBanner->isVisible());
+    // A company without banners shows neither the banners nor the button.
+    frm.tabArama->setBannerGorunur(false);
+    EXPECT_FALSE(frm.tabArama->pnlBanner->isVisible());
+    EXPECT_FALSE(frm.tabArama->btnBannerKatla->isVisible());
+}
+
+// The office user's order alert stands in the screen's corner, but not over a button of the
+// window there ("Tüm Sepeti Sil" at the bottom right of the maximised basket page).
+TEST(AnaPencereCercevesi, AlertDoesNotCoverAButtonOfTheWindow)
+{
+    const QRect alan(0, 0, 1280, 690);
+    const QSize boy(330, 100);
+    QWidget pencere;
+    pencere.setGeometry(alan);
+    auto *sil = new QPushButton(QStringLiteral("Tüm Sepeti Sil"), &pencere);
+    sil->setGeometry(alan.width() - 140, alan.height() - 40, 130, 30);
+    pencere.show();
+    QCoreApplication::processEvents();
+    const QRect dugme(sil->mapToGlobal(QPoint(0, 0)), sil->size());
+
+    const QRect yer(TfrmPopupMessage::uyariYeri(alan, boy, &pencere), boy);
+    EXPECT_FALSE(yer.intersects(dugme));
+    EXPECT_TRUE(alan.contains(yer));
+    EXPECT_EQ(yer.right(), alan.right() - 8); // still at the right edge
+    // Nothing in the corner: the corner itself.
+    sil->hide();
+    EXPECT_EQ(TfrmPopupMessage::uyariYeri(alan, boy, &pencere), QPoint(alan.right() - 8 - boy.width() + 1, alan.bottom() - 8 - boy.height() + 1));
 }

@@ -268,6 +268,36 @@ TEST_F(GirisPenceresi, WrongPasswordStaysOpenThenTheLoginIsAccepted)
     EXPECT_FALSE(iniMetni().contains("1234"));
 }
 
+// Enter logs in from whichever box has the focus, keypad Enter too; on "Vazgeç" it cancels.
+TEST_F(GirisPenceresi, EnterLogsInFromEveryBox)
+{
+    const struct
+    {
+        const char *kutu;
+        Qt::Key tus;
+    } durumlar[] = {{"edtKullaniciKodu", Qt::Key_Return}, {"edtKullaniciSifre", Qt::Key_Return},
+                    {"edtKullaniciSifre", Qt::Key_Enter}, {"cmbGirisSekli", Qt::Key_Return},
+                    {"spnTerminal", Qt::Key_Return},      {"chkSifre", Qt::Key_Return}};
+    for (const auto &d : durumlar) {
+        auto f = pencere();
+        f->edtKullaniciKodu->setText("120.01.001");
+        f->edtKullaniciSifre->setText("1234");
+        auto *kutu = f->findChild<QWidget *>(QString::fromLatin1(d.kutu));
+        ASSERT_NE(kutu, nullptr) << d.kutu;
+        kutu->setFocus();
+        QTest::keyClick(kutu, d.tus, d.tus == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_TRUE(f->girisKabul()) << d.kutu;
+        EXPECT_FALSE(f->isVisible()) << d.kutu;
+    }
+    auto f = pencere();
+    f->edtKullaniciKodu->setText("120.01.001");
+    f->edtKullaniciSifre->setText("1234");
+    f->btnHayir->setFocus();
+    QTest::keyClick(f->btnHayir, Qt::Key_Return);
+    EXPECT_FALSE(f->girisKabul());
+    EXPECT_FALSE(f->isVisible());
+}
+
 TEST_F(GirisPenceresi, InitialPasswordMakesTheChangeCompulsoryAndCancelEndsWithoutLogin)
 {
     auto f = pencere();

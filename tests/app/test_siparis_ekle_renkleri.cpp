@@ -4,6 +4,7 @@
 #include "basket/SepeteEkle.h"
 #include "basket/TfrmSiparisEkle.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -44,5 +45,23 @@ TEST(SiparisEkleRenkleri, UpperLabelsReadWellOnTheWindowColour)
         const QPalette p = e->palette();
         EXPECT_GE(karsitlik(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Disabled, QPalette::Base)), 4.5)
             << e->objectName().toStdString();
+    }
+}
+
+// The stock state box is shown disabled; its dot keeps the state's own colour ("Var" green, not
+// the grey of "Arayınız..").
+TEST(SiparisEkleRenkleri, StockStateDotKeepsItsColourInTheDisabledBox)
+{
+    TfrmListeMain ana;
+    TfrmSiparisEkle dlg(TSepetBaglami{}, &ana);
+    dlg.show();
+    ASSERT_FALSE(dlg.cmbDurum->isEnabled());
+    ASSERT_GE(dlg.cmbDurum->count(), 6);
+    for (int i = 0; i < dlg.cmbDurum->count(); ++i) {
+        const QIcon simge = dlg.cmbDurum->itemIcon(i);
+        const QSize boy = dlg.cmbDurum->iconSize();
+        const QColor acik = simge.pixmap(boy, QIcon::Normal).toImage().pixelColor(boy.width() / 2, boy.height() / 2);
+        const QColor kapali = simge.pixmap(boy, QIcon::Disabled).toImage().pixelColor(boy.width() / 2, boy.height() / 2);
+        EXPECT_EQ(kapali.name(), acik.name()) << dlg.cmbDurum->itemText(i).toStdString();
     }
 }

@@ -3,8 +3,14 @@
 #include "basket/TfrmTakipListesi.h"
 #include "server/GridModel.h"
 #include "server/RecordSet.h"
+#include "companydb/CompanyDb.h"
+#include "server/Connection.h"
+#include "session/TProgramUser.h"
 
+#include <QCoreApplication>
 #include <QIcon>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(TakipListesiSimgeleri, StateCodesShowAsIconsWithoutText)
@@ -27,4 +33,25 @@ TEST(TakipListesiSimgeleri, StateCodesShowAsIconsWithoutText)
             EXPECT_FALSE(m->data(i, Qt::DecorationRole).value<QIcon>().isNull()) << row;
         }
     }
+}
+
+// The check dialog keeps its "Onay" column inside the list, long product names or not.
+TEST(TakipListesiSimgeleri, CheckDialogShowsItsTickColumn)
+{
+    TRecordSet::Builder b({QStringLiteral("stok_kodu"), QStringLiteral("stok_adi"), QStringLiteral("MARKA"),
+                           QStringLiteral("URETICI_KODU"), QStringLiteral("miktar"), QStringLiteral("stok_durum"),
+                           QStringLiteral("onay")});
+    b.addRow({QStringLiteral("FRN01-000123"), QStringLiteral("ÖN FREN BALATASI FİŞLİ SERAMİK TAKIM SENSÖRLÜ KOMPLE 4 PARÇA"),
+              QStringLiteral("FRENTEKS"), QStringLiteral("FT-2231-88"), 2, QStringLiteral("1VAR"), 0});
+    QTemporaryDir dir;
+    auto conn = CompanyDb::openEmbedded(dir.filePath(QStringLiteral("bos.db")));
+    TProgramUser kullanici;
+    TfrmTakipListesi dlg(*conn, kullanici, b.finish());
+    dlg.show();
+    QCoreApplication::processEvents();
+    const int onay = dlg.grdTakipModel->visibleColumnOf(QStringLiteral("onay"));
+    ASSERT_GE(onay, 0);
+    EXPECT_LE(dlg.grdTakip->columnViewportPosition(onay) + dlg.grdTakip->columnWidth(onay),
+              dlg.grdTakip->viewport()->width());
+    EXPECT_GE(dlg.grdTakip->columnWidth(onay), TGridModel::captionWidth(dlg.grdTakip, QStringLiteral("Onay")));
 }

@@ -35,6 +35,8 @@ TEST(SiparisSevkYolu, OrderToShipmentWithRequests)
     const TSiparisOrtami &ortam = m.ortam;
     m.erpKur<TGomuluErp>();
     TKayitliEtkilesim etkilesim;
+    // Only this test's requests: the demo's own wait for the office too.
+    executeSql(*db, "DELETE FROM tb_siparisbakiyeislem");
 
     // The office transfers the waiting order 1001 (three items).
     TSiparisDetayDurumu d;
@@ -170,6 +172,7 @@ TEST(SiparisSevkYolu, CloseAllRequests)
     TAyar ayar;
     TProgramUser ofis;
     ofis.PlasiyerKodu = "OFIS";
+    executeSql(*db, "DELETE FROM tb_siparisbakiyeislem");
     int stok = 0;
     for (const char *islem : {"SEVK", "IPTAL", "SEVK"})
         executeSql(*db, "INSERT INTO tb_siparisbakiyeislem (cari_kod, stok_kodu, siparis_no, kalan_miktar, islem, durum, "
@@ -177,7 +180,8 @@ TEST(SiparisSevkYolu, CloseAllRequests)
                    {{"I", islem}, {"S", QStringLiteral("S%1").arg(++stok)}});
     TSiparisBakiyeIslemSayfasi sayfa;
     sayfa.kur(TSiparisOrtami{db.get(), &ofis, &ayarlar, &ayar});
-    sayfa.yenile();
+    // Shown, the tab lists the open requests without "Yenile".
+    sayfa.show();
     ASSERT_EQ(sayfa.grdBakiyeIslemModel->rowCount(), 3);
     TKayitliEtkilesim etkilesim;
     etkilesim.cevapla({true});

@@ -1,6 +1,8 @@
 #include "server/GridModel.h"
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QPixmap>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,4 +62,39 @@ TEST(GridModel, ShowsFormattedVisibleColumnsWithIconsColoursAndFooters)
     EXPECT_EQ(m.data(m.index(0, 0)).toString(), "");
     m.setRecordSet(TRecordSet());
     EXPECT_EQ(m.rowCount(), 0);
+}
+
+// Names and order numbers are not cut at the defined width while the right of the grid stays
+// empty: a column takes what its values need (up to a limit), the last one fills the view, and
+// a reload with longer values widens again without narrowing what the user widened.
+TEST(GridModel, ColumnsTakeTheWidthTheirValuesNeedAndTheLastFills)
+{
+    const QString uzunAd = QStringLiteral("ÖN FREN BALATASI FİŞLİ SERAMİK TAKIM 4 PARÇA");
+    const QString dahaUzun = uzunAd + QStringLiteral(" SENSÖRLÜ KOMPLE");
+    auto kayitlar = [](const QString &ad) {
+        TRecordSet::Builder b({"SIPARIS_NO", "STOK_ADI", "MIKTAR"});
+        b.addRow({"SIP-2026-000123", ad, 2});
+        b.addRow({"SIP-1", "KISA", 1});
+        return b.finish();
+    };
+    TGridModel m;
+    m.setColumns({TGridColumn{"SIPARIS_NO", "No", 60}, TGridColumn{"STOK_ADI", "Stok Adı", 100},
+                  TGridColumn{"MIKTAR", "Miktar", 50}});
+    m.setRecordSet(kayitlar(uzunAd));
+    QTableView v;
+    v.setModel(&m);
+    v.resize(1400, 300);
+    v.show();
+    m.applyWidths(&v);
+    const QFontMetrics fm(v.font());
+    EXPECT_GE(v.columnWidth(0), fm.horizontalAdvance(QStringLiteral("SIP-2026-000123")));
+    EXPECT_GE(v.columnWidth(1), fm.horizontalAdvance(uzunAd));
+    EXPECT_LE(v.columnWidth(1), 420); // the most a column takes for its values
+    EXPECT_EQ(v.horizontalHeader()->length(), v.viewport()->width()); // the last column fills
+
+    // Longer values on reload widen; the width the user gave the first column stays.
+    v.setColumnWidth(0, 300);
+    m.setRecordSet(kayitlar(dahaUzun));
+    EXPECT_GE(v.columnWidth(1), qMin(fm.horizontalAdvance(dahaUzun), 420 - 16));
+    EXPECT_EQ(v.columnWidth(0), 300);
 }

@@ -66,6 +66,10 @@ int main(int argc, char **argv)
     CheckPrevious tekKopya;
     try {
         if (tekKopya.kontrol(1)) {
+            // Handed over: the running copy comes to the front and says it runs; a message of ours
+            // would only wait behind it.
+            if (tekKopya.devredildi() && !ekranModu)
+                return 0;
             if (ekranModu)
                 Baslangic::ekranGoruntusuZamanla(secenek.ekranGoruntusu, EkranGoruntusuBekleme, 0);
             MesajGoster(metin::ProgramZatenCalisiyor, 2);
@@ -94,6 +98,17 @@ int main(int argc, char **argv)
     TfrmUser frmUser;
     TFormArkaplan formArkaplan;
     tekKopya.setAnaPencere(&frmListeMain);
+    // Another start was turned away: this copy, now in front, says why nothing else opened.
+    QObject::connect(&tekKopya, &CheckPrevious::oneGetirIstendi, &frmListeMain, [] {
+        QTimer::singleShot(0, [] {
+            static bool gosteriliyor = false; // one message however often it is started
+            if (gosteriliyor)
+                return;
+            gosteriliyor = true;
+            MesajGoster(metin::ProgramZatenCalisiyor, 2);
+            gosteriliyor = false;
+        });
+    });
 
     // Application-wide error handler (waiting window first, lost links re-tested, the rest logged
     // and shown); removed again when this block ends.
