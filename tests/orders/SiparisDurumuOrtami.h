@@ -85,6 +85,8 @@ struct TOfisMasasi
         db = CompanyDb::openEmbedded(dir.filePath("s.db"));
         ayarlar = std::make_unique<TProperties>(dir.filePath("Ayarlar.ini"));
         ofisHazirla(*db, *ayarlar, ofis);
+        // The desk tests file the requests they count; the demo's own would be counted too.
+        executeSql(*db, "DELETE FROM tb_siparisbakiyeislem");
         ortam = TSiparisOrtami{db.get(), &ofis, ayarlar.get(), &ayar};
     }
     ~TOfisMasasi() { TErpOturumu::setUretici({}); }

@@ -32,6 +32,7 @@ protected:
     {
         ASSERT_TRUE(demoSirketKopyala(dir.filePath("s.db")));
         db = CompanyDb::openEmbedded(dir.filePath("s.db"));
+        executeSql(*db, "DELETE FROM tb_siparisbakiyeislem"); // only the requests a test files
         ayarlar = std::make_unique<TProperties>(dir.filePath("Ayarlar.ini"));
         ayarlar->AktarimSirketi = demoErpGirisi(*db).sirket;
         ayarlar->DepoKodu = 1;

@@ -202,6 +202,7 @@ TEST(SiparisSevkYolu, RequestDialogAndBalanceDialogs)
     QTemporaryDir dir;
     ASSERT_TRUE(demoSirketKopyala(dir.filePath("s.db")));
     auto db = CompanyDb::openEmbedded(dir.filePath("s.db"));
+    executeSql(*db, "DELETE FROM tb_siparisbakiyeislem"); // only the requests this test files
     TProperties ayarlar(dir.filePath("Ayarlar.ini"));
     TAyar ayar;
     TProgramUser pls;
