@@ -166,6 +166,7 @@ TRaporBaglama faturaBaglama()
     b.veriler.insert("frxSiparis", ust.finish());
     b.veriler.insert("frxSiparisDetay", satirlar.finish());
     b.degiskenler.insert("YaziIle", TRapor::tirnakla("YALNIZ : " + AmountInWords(0, 2629.49)));
+    b.degiskenler.insert("KdvOrani", TRapor::tirnakla("%18")); // the rate the lines carry
     return b;
 }
 
