@@ -124,7 +124,6 @@ TAramaSayfasi::TAramaSayfasi(QWidget *parent) : TCalismaSayfasi("tabArama", QStr
     btnBannerKatla->setObjectName(QStringLiteral("btnBannerKatla"));
     btnBannerKatla->setCheckable(true);
     btnBannerKatla->setAutoRaise(true);
-    btnBannerKatla->setFixedSize(22, 20);
     btnBannerKatla->setVisible(false);
     connect(btnBannerKatla, &QToolButton::clicked, this, [this](bool acik) {
         m_bannerSecim = acik;

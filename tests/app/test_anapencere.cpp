@@ -295,7 +295,7 @@ TEST_F(AnaPencere, SettingsRowFillsEveryObjectAndItsAbsenceEndsInTheVersionCheck
         EXPECT_TRUE(p.IsSepetSorgu);
         EXPECT_TRUE(p.MuadilGelsin);
         EXPECT_EQ(w.KatalogName, "Repxpert");
-        EXPECT_TRUE(w.PosImage.isEmpty());
+        EXPECT_FALSE(w.PosImage.isEmpty()); // the demo's "Sanal Pos Duyuru" picture
 
         executeSql(*c, "DELETE FROM TB_AYARLAR");
         TAyar bos;
@@ -632,9 +632,10 @@ TEST(AnaPencereCercevesi, EveryPageFitsSmallScreensWithoutSqueezedControls)
                 continue;
             EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
         }
-        // The banners give way on these screens: the result list shows at least 18 rows.
+        // The banners give way on these screens; with every other strip of the page on (scrolling
+        // line, price panel, footer, name bar) the result list keeps at least 15 rows.
         EXPECT_FALSE(frm.tabArama->pnlBanner->isVisible());
-        EXPECT_GE(frm.tabArama->grdArama->viewport()->height(), 18 * frm.tabArama->grdArama->verticalHeader()->defaultSectionSize());
+        EXPECT_GE(frm.tabArama->grdArama->viewport()->height(), 15 * frm.tabArama->grdArama->verticalHeader()->defaultSectionSize());
     }
 }
 

@@ -238,6 +238,7 @@ TEST(SiparisSevkYolu, RequestDialogAndBalanceDialogs)
         satir += liste.cell(r, liste.fieldIndex("FISNO")).toString() == "W00000000000800";
     EXPECT_EQ(satir, 3);
 
+    executeSql(*db, "DELETE FROM tb_siparisbakiyeislem"); // only the requests of this dialog
     TfrmSiparisBakiyeIslem f(ortam, liste, false);
     ASSERT_EQ(f.grdIslem->rowCount(), liste.recordCount());
     EXPECT_TRUE(f.grdIslem->isColumnHidden(TfrmSiparisBakiyeIslem::Bakiye));
