@@ -31,6 +31,28 @@ QString pdfMetni(const QString &yol)
 // Compared without spaces, line breaks and thousands separators.
 QString bosluksuz(QString s) { return s.remove(QRegularExpression(QStringLiteral("[\\s.]"))); }
 
+// Whether the whole value is in the page text: as one run, or, for a value wrapped beside
+// another block (the text tool reads such lines side by side), its characters in order within
+// a short stretch. A cut value misses its end either way.
+bool tamBasildi(const QString &metin, const QString &deger)
+{
+    if (metin.contains(deger))
+        return true;
+    for (qsizetype bas = metin.indexOf(deger.left(6)); bas >= 0; bas = metin.indexOf(deger.left(6), bas + 1)) {
+        qsizetype i = bas;
+        int bulunan = 0;
+        for (const QChar c : deger) {
+            i = metin.indexOf(c, i);
+            if (i < 0 || i - bas > 3 * deger.size())
+                break;
+            ++bulunan, ++i;
+        }
+        if (bulunan == deger.size())
+            return true;
+    }
+    return false;
+}
+
 // A text of exactly `en` characters, wide letters in words of ten, ending in its own number.
 QString genisMetin(int en, int no)
 {
@@ -74,6 +96,8 @@ TEST_F(BaskiAlanlari, EveryLayoutPrintsFullWidthValuesWhole)
     // Calculated fields of the layouts' statements.
     for (const char *ad : {"ARATOPLAM", "BRUT_TUTAR", "ISK1", "TOPLAMTUTAR", "GUN"})
         kolonlar.insert(QString::fromLatin1(ad), {TKolon::Sayi, 0});
+    // The receipt's address: the card's first address line under the statement's own name.
+    kolonlar.insert(QStringLiteral("ADRES"), kolonlar.value(QStringLiteral("ADRES1")));
     // Variables: the session's and settings' values, amounts as the windows hand them over.
     const QHash<QString, QString> degiskenKolonu{{"cariisim", "CARI_ISIM"}, {"cariadres", "ADRES1"}, {"cariil", "IL"},
                                                {"cariilce", "ILCE"},         {"caritel", "TEL1"},    {"carikod", "CARI_KOD"},
@@ -158,6 +182,6 @@ TEST_F(BaskiAlanlari, EveryLayoutPrintsFullWidthValuesWhole)
         const QString metin = bosluksuz(pdfMetni(pdf));
         ASSERT_FALSE(metin.isEmpty());
         for (const QString &b : beklenen)
-            EXPECT_TRUE(metin.contains(bosluksuz(b))) << b.toStdString();
+            EXPECT_TRUE(tamBasildi(metin, bosluksuz(b))) << b.toStdString() << "\n" << metin.toStdString();
     }
 }

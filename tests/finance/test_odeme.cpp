@@ -244,6 +244,7 @@ TEST_F(OdemeListeleri, CardPaymentReportOfTheRepresentativesCustomers)
     TGridColumn tutar = FinansKolonlari::kolon("Tutar", "TUTAR", 80);
     tutar.footer = TFooterKind::Sum;
     tutar.footerFormat = QStringLiteral("#,###.##");
+    tutar.footerCaption = QStringLiteral("Toplam"); // as the representatives' page sets it
     s.grdPlsSanalPOSModel->setColumns({FinansKolonlari::kolon("Cari Kod", "cari_kod", 100), tutar});
     s.btnGetir->click(); // before login: nothing runs
     EXPECT_EQ(s.grdPlsSanalPOSModel->rowCount(), 0);
