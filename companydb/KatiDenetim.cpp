@@ -28,6 +28,8 @@ QStringList tablolar(TConnection &conn)
 
 } // namespace
 
+// Plain comparisons only: an IN list builds a temporary index on every run of the trigger,
+// which made a bulk insert into the wide stock table a hundred times slower.
 TKural kural(const QString &tablo, const QString &kolon, const QString &bildirilenTur, const QString &deger)
 {
     static const QRegularExpression genislikli(QStringLiteral("^(N?VARCHAR|N?CHAR|CHARACTER|VARYING CHARACTER)\\s*\\(\\s*(\\d+)\\s*\\)$"));
@@ -40,11 +42,11 @@ TKural kural(const QString &tablo, const QString &kolon, const QString &bildiril
     const QString kok = tur.section(QLatin1Char('('), 0, 0).trimmed();
     if (kok == QLatin1String("INTEGER") || kok == QLatin1String("INT") || kok == QLatin1String("BIGINT") ||
         kok == QLatin1String("SMALLINT") || kok == QLatin1String("TINYINT") || kok == QLatin1String("BIT"))
-        return {QStringLiteral("typeof(%1) NOT IN ('integer', 'null')").arg(deger),
+        return {QStringLiteral("(typeof(%1) <> 'integer' AND %1 IS NOT NULL)").arg(deger),
                 QStringLiteral("Conversion failed when converting the value to data type int.") + yer};
     if (kok == QLatin1String("FLOAT") || kok == QLatin1String("REAL") || kok == QLatin1String("DOUBLE") ||
         kok == QLatin1String("NUMERIC") || kok == QLatin1String("DECIMAL") || kok == QLatin1String("MONEY"))
-        return {QStringLiteral("typeof(%1) NOT IN ('integer', 'real', 'null')").arg(deger),
+        return {QStringLiteral("(typeof(%1) = 'text' OR typeof(%1) = 'blob')").arg(deger),
                 QStringLiteral("Error converting data type varchar to float.") + yer};
     if (kok == QLatin1String("DATETIME") || kok == QLatin1String("DATE") || kok == QLatin1String("SMALLDATETIME"))
         return {QStringLiteral("(typeof(%1) <> 'null' AND (typeof(%1) <> 'text' OR julianday(%1) IS NULL))").arg(deger),
