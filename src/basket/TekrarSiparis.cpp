@@ -6,6 +6,7 @@
 #include "server/Bicim.h"
 #include "server/Connection.h"
 #include "server/Query.h"
+#include "server/Tutar.h"
 #include "session/TProgramUser.h"
 
 #include <QHash>
@@ -93,11 +94,10 @@ QVector<TPlanSatiri> planla(TConnection &conn, const TProgramUser &user, const Q
         for (int i = bas; i < son; ++i)
             yerler << QStringLiteral(":K%1").arg(i - bas);
         TQuery q(conn);
-        // The net price as TStok::BilgiGetir computes it, so the review shows what the dialog would.
+        // The customer's list price and rates; the net price by the one money rule, as the basket
+        // prices the new row (no extra discount).
         q.setSql(QStringLiteral(
-                     "SELECT STOK_KODU,STOK_ADI,LISTE_FIAT,STOK_DURUM,BR1_PAYDA,\n"
-                     "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * (1 - ORAN5 / 100) "
-                     "* (1 - ORAN6 / 100) * (1 - ORAN7 / 100)) * LISTE_FIAT AS NETMALIYET\n"
+                     "SELECT STOK_KODU,STOK_ADI,LISTE_FIAT,STOK_DURUM,BR1_PAYDA,ORAN1,ORAN2,ORAN3,ORAN4,ORAN5,ORAN6,ORAN7\n"
                      "FROM VW_SATIS WHERE CARI_KOD=:CARIKOD AND STOK_KODU IN (") +
                  yerler.join(QLatin1Char(',')) + QStringLiteral(")"));
         q.setParam(QStringLiteral("CARIKOD"), user.CariKodu);
@@ -114,7 +114,10 @@ QVector<TPlanSatiri> planla(TConnection &conn, const TProgramUser &user, const Q
             p.stokAdi = r.asString(QStringLiteral("STOK_ADI"));
             p.stokDurum = r.asString(QStringLiteral("STOK_DURUM"));
             p.minSiparis = int(r.asInteger(QStringLiteral("BR1_PAYDA")));
-            p.netFiyat = r.asFloat(QStringLiteral("NETMALIYET"));
+            Tutar::TOranlar oranlar{};
+            for (int o = 0; o < 7; ++o)
+                oranlar[std::size_t(o)] = r.asFloat(QStringLiteral("ORAN%1").arg(o + 1));
+            p.netFiyat = Tutar::netFiyat(r.asFloat(QStringLiteral("LISTE_FIAT")), oranlar, 0);
             p.fiyatsiz = r.asFloat(QStringLiteral("LISTE_FIAT")) == 0;
         }
     }
